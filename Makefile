@@ -1,0 +1,33 @@
+# make test   installs what is missing, builds into build/ and runs every test
+# make build  only builds
+# make run    builds and starts the calculator
+# make asan   builds into build-asan/ and runs the tests under ASan and UBSan
+
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test run asan clean
+
+all: build
+
+deps:
+	./scripts/install-deps.sh
+
+configure: deps
+	cmake --preset default
+
+build: configure
+	cmake --build --preset default -j $(JOBS)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+run: build
+	./build/vornic-keys
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,100 @@
+#include "core/Engine.h"
+
+void CVornicEngine::StartEngine()
+{
+    OnClear();
+    m_bMemoryEmpty = true;
+}
+
+void CVornicEngine::OnDigit(char ch)
+{
+    // Nothing is checked: a second ".", leading zeros, and a digit after a
+    // shown result are appended as they come (1 + 2 = 5 shows 35).
+    PullDisplay();
+    (m_nEntryField == 0 ? m_strValue : m_strError) += ch;
+    PushDisplay();
+}
+
+void CVornicEngine::OnToggleField()
+{
+    m_nEntryField = m_nEntryField == 0 ? 1 : 0;
+}
+
+void CVornicEngine::OnOperator(int nCode)
+{
+    if (nCode < OP_ADD || nCode > OP_POWER)
+        return; // not an operation key
+    // Finish the pending operation first, so 1 + 2 + 3 = is 1 + 2 = + 3 =,
+    // and the chain goes on from the shown, truncated text.
+    if (m_nPendingOp != OP_NONE)
+        OnEquals();
+    PullDisplay();
+    m_accum.Parse(m_strValue, m_strError);
+    m_nPendingOp = nCode;
+    m_strValue.clear();
+    m_strError.clear();
+    PushDisplay();
+    m_nEntryField = 0;
+}
+
+void CVornicEngine::OnEquals()
+{
+    PullDisplay();
+    // Without a pending operation, "=" repeats the last one on the previous
+    // result with the same operand: 2 + 3 = = = shows 5, 8, 11.
+    if (m_nPendingOp != OP_NONE)
+        m_operand.Parse(m_strValue, m_strError);
+    else
+        m_nPendingOp = m_nLastOp;
+
+    const double n = m_operand.GetValue().GetValue();
+    switch (m_nPendingOp)
+    {
+    case OP_ADD: m_result = m_accum.Add(m_operand); break;
+    case OP_SUBTRACT: m_result = m_accum.Subtract(m_operand); break;
+    case OP_MULTIPLY: m_result = m_accum.Multiply(m_operand); break;
+    case OP_DIVIDE: m_result = m_accum.Divide(m_operand); break;
+    case OP_ROOT: m_result = m_accum.Root(n); break;
+    case OP_POWER: m_result = m_accum.Power(n); break;
+    default: break;
+    }
+
+    if (m_nPendingOp != OP_NONE)
+    {
+        m_strValue = m_result.FormatPart(true);
+        m_strError = m_result.FormatPart(false);
+        PushDisplay();
+        m_accum = m_result;
+        m_nLastOp = m_nPendingOp;
+    }
+    m_nPendingOp = OP_NONE;
+    m_nEntryField = 0;
+}
+
+void CVornicEngine::OnClear()
+{
+    // Forgets the operations, not the memory or the registers.
+    m_nPendingOp = OP_NONE;
+    m_nLastOp = OP_NONE;
+    m_strValue.clear();
+    m_strError.clear();
+    PushDisplay();
+    m_nEntryField = 0;
+}
+
+void CVornicEngine::OnMemoryStore()
+{
+    PullDisplay();
+    m_memory.Parse(m_strValue, m_strError);
+    m_bMemoryEmpty = false;
+}
+
+void CVornicEngine::OnMemoryRecall()
+{
+    // A pair recalled while an operation is pending is its operand at "=".
+    if (m_bMemoryEmpty)
+        return;
+    m_strValue = m_memory.FormatPart(true);
+    m_strError = m_memory.FormatPart(false);
+    PushDisplay();
+}

@@ -1,0 +1,178 @@
+// The engine: key sequences and the texts they show, the order of pulls and
+// pushes inside each action, and the state each key leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/HeadlessCalculator.h"
+#include "tests/common/KeySequences.h"
+#include "tools/KeyText.h"
+
+namespace
+{
+TEST(EngineKeySequences, ShowTheTabledTexts)
+{
+    const std::vector<KEYSEQUENCE> rows = LoadKeySequences();
+    ASSERT_FALSE(rows.empty());
+    for (const KEYSEQUENCE& row : rows)
+    {
+        CHeadlessCalculator calc;
+        ASSERT_TRUE(PlayKeys(calc, row.strKeys)) << "line " << row.nLine << ": " << row.strKeys;
+        EXPECT_EQ(row.strValue, KeyText::EncodeFieldText(calc.m_strValueField))
+            << "line " << row.nLine << ": " << row.strKeys;
+        EXPECT_EQ(row.strError, KeyText::EncodeFieldText(calc.m_strErrorField))
+            << "line " << row.nLine << ": " << row.strKeys;
+    }
+}
+
+// Logs every pull and push with the texts pushed.
+class CRecordingCalculator : public CHeadlessCalculator
+{
+public:
+    std::vector<std::string> m_log;
+
+    void Keys(const std::string& strKeys)
+    {
+        ASSERT_TRUE(PlayKeys(*this, strKeys));
+    }
+
+protected:
+    void PullDisplay() override
+    {
+        CHeadlessCalculator::PullDisplay();
+        m_log.push_back("pull");
+    }
+    void PushDisplay() override
+    {
+        CHeadlessCalculator::PushDisplay();
+        m_log.push_back("push " + m_strValue + "|" + m_strError);
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(EngineDisplayExchange, EachActionPullsAndPushesInOrder)
+{
+    struct
+    {
+        const char* pszBefore;
+        const char* pszKey;
+        Log log;
+    } cases[] = {
+        { "", "5", { "pull", "push 5|" } },
+        { "5", "\xC2\xB1", {} },
+        { "5", "+", { "pull", "push |" } },
+        // The second + completes 1 + 2, shows 3 and 0, then empties both fields
+        { "1 + 2", "+", { "pull", "push 3|0", "pull", "push |" } },
+        { "1 + 2", "=", { "pull", "push 3|0" } },
+        { "2 + 3 =", "=", { "pull", "push 8|0" } },
+        { "7", "=", { "pull" } },
+        { "7", "Clear", { "push |" } },
+        { "7", "MS", { "pull" } },
+        { "", "MR", {} },
+        { "7 MS Clear", "MR", { "push 7|0" } },
+    };
+    for (const auto& c : cases)
+    {
+        CRecordingCalculator calc;
+        calc.Keys(c.pszBefore);
+        calc.m_log.clear();
+        calc.Keys(c.pszKey);
+        EXPECT_EQ(c.log, calc.m_log) << "after '" << c.pszBefore << "' key " << c.pszKey;
+    }
+}
+
+TEST(EngineState, FreshEngine)
+{
+    CHeadlessCalculator calc;
+    EXPECT_EQ("", calc.m_strValueField);
+    EXPECT_EQ("", calc.m_strErrorField);
+    EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
+    EXPECT_EQ(OP_NONE, calc.m_nLastOp);
+    EXPECT_EQ(0, calc.m_nEntryField);
+    EXPECT_TRUE(calc.m_bMemoryEmpty);
+}
+
+TEST(EngineState, OperationCodesFollowTheKeys)
+{
+    struct
+    {
+        const char* pszKeys;
+        int nPending, nLast, nEntry;
+    } cases[] = {
+        { "2 +", OP_ADD, OP_NONE, 0 },
+        { "2 + 3 =", OP_NONE, OP_ADD, 0 },
+        { "2 + 3 = \xC3\x97", OP_MULTIPLY, OP_ADD, 0 },
+        { "2 + 3 \xC3\x97", OP_MULTIPLY, OP_ADD, 0 },
+        { "2 + 3 = = Pow", OP_POWER, OP_ADD, 0 },
+        { "2 Root 3 Clear", OP_NONE, OP_NONE, 0 },
+        { "2 \xC2\xB1", OP_NONE, OP_NONE, 1 },
+        { "2 \xC2\xB1 \xC2\xB1", OP_NONE, OP_NONE, 0 },
+        { "2 \xC2\xB1 1 +", OP_ADD, OP_NONE, 0 },
+        { "2 \xC2\xB1 =", OP_NONE, OP_NONE, 0 },
+        { "2 \xC2\xB1 Clear", OP_NONE, OP_NONE, 0 },
+        // MS and MR leave the entry field and the operations alone
+        { "2 \xC2\xB1 MS", OP_NONE, OP_NONE, 1 },
+        { "2 MS - \xC2\xB1 MR", OP_SUBTRACT, OP_NONE, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        CHeadlessCalculator calc;
+        ASSERT_TRUE(PlayKeys(calc, c.pszKeys));
+        EXPECT_EQ(c.nPending, calc.m_nPendingOp) << c.pszKeys;
+        EXPECT_EQ(c.nLast, calc.m_nLastOp) << c.pszKeys;
+        EXPECT_EQ(c.nEntry, calc.m_nEntryField) << c.pszKeys;
+    }
+}
+
+TEST(EngineState, RepeatedEqualsWorksOnTheFullPrecisionResult)
+{
+    // 1 ÷ 3 = shows 0, but the accumulator keeps 1/3: × 3 = = gives 1.
+    CHeadlessCalculator calc;
+    ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC3\xB7 3 = ="));
+    EXPECT_EQ(1.0 / 3.0 / 3.0, calc.m_accum.GetValue().GetValue());
+    EXPECT_EQ("0.1", calc.m_strValueField);
+    EXPECT_EQ(3.0, calc.m_operand.GetValue().GetValue());
+}
+
+TEST(EngineState, ChainGoesOnFromTheShownText)
+{
+    // 1 . 0 ÷ 3 shows 0.3 and + 0 = reads 0.3 back, not 1/3.
+    CHeadlessCalculator calc;
+    ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC3\xB7 3 + 0 ="));
+    EXPECT_EQ(0.3, calc.m_accum.GetValue().GetValue());
+}
+
+TEST(EngineState, MemoryHoldsThroughClearAndRecall)
+{
+    CHeadlessCalculator calc;
+    ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC2\xB1 . 1 MS Clear"));
+    EXPECT_FALSE(calc.m_bMemoryEmpty);
+    EXPECT_EQ(1.0, calc.m_memory.GetValue().GetValue());
+    ASSERT_TRUE(PlayKeys(calc, "MR + MR ="));
+    EXPECT_EQ("2.0", calc.m_strValueField);
+    EXPECT_EQ("0.2", calc.m_strErrorField);
+    EXPECT_FALSE(calc.m_bMemoryEmpty);
+}
+
+TEST(EngineState, OperatorOutsideTheCodesDoesNothing)
+{
+    CHeadlessCalculator calc;
+    ASSERT_TRUE(PlayKeys(calc, "4"));
+    for (int nCode : { -1, 0, 7, 1000 })
+        calc.OnOperator(nCode);
+    EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
+    EXPECT_EQ("4", calc.m_strValueField);
+}
+
+TEST(EngineState, HandTypedHugeTextIsReadAndKept)
+{
+    CHeadlessCalculator calc;
+    calc.m_strValueField = std::string(1000000, '7');
+    ASSERT_TRUE(PlayKeys(calc, "1"));
+    EXPECT_EQ(1000001u, calc.m_strValueField.size());
+    ASSERT_TRUE(PlayKeys(calc, "+ 1 ="));
+    EXPECT_EQ("inf", calc.m_strValueField);
+}
+} // namespace
