@@ -21,6 +21,10 @@ xauth
 x11-utils
 clang
 libclang-rt-14-dev
+desktop-file-utils
+appstream
+dpkg-dev
+file
 "
 
 missing=""
