@@ -196,15 +196,13 @@ bool CDialogWindow::HandleDialogKey(const QKeyEvent& event)
             return false;
         ShowSystemMenu(nullptr);
         return true;
+    // Enter and Esc mean the same with any modifier, as a focused push button
+    // takes Shift+Enter as Enter too.
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (mods != Qt::NoModifier)
-            return false;
         PressDefaultButton();
         return true;
     case Qt::Key_Escape:
-        if (mods != Qt::NoModifier)
-            return false;
         m_dlg.SendCommand(IDCANCEL);
         return true;
     default:
