@@ -5,6 +5,16 @@
 namespace
 {
 const RESOURCETABLE* g_pResources = nullptr;
+
+// The entry of table whose nID is nID, or nullptr.
+template <class T>
+const T* FindById(std::span<const T> table, UINT nID)
+{
+    for (const T& entry : table)
+        if (entry.nID == nID)
+            return &entry;
+    return nullptr;
+}
 } // namespace
 
 void AfxSetResourceTable(const RESOURCETABLE& table)
@@ -14,20 +24,12 @@ void AfxSetResourceTable(const RESOURCETABLE& table)
 
 const DLGTEMPLATE* AfxFindDialogTemplate(UINT nID)
 {
-    if (g_pResources)
-        for (const DLGTEMPLATE& dlg : g_pResources->dialogs)
-            if (dlg.nID == nID)
-                return &dlg;
-    return nullptr;
+    return g_pResources ? FindById(g_pResources->dialogs, nID) : nullptr;
 }
 
 const ICONRESOURCE* AfxFindIconResource(UINT nID)
 {
-    if (g_pResources)
-        for (const ICONRESOURCE& icon : g_pResources->icons)
-            if (icon.nID == nID)
-                return &icon;
-    return nullptr;
+    return g_pResources ? FindById(g_pResources->icons, nID) : nullptr;
 }
 
 const VERSIONINFO* AfxGetVersionInfo()
@@ -37,14 +39,10 @@ const VERSIONINFO* AfxGetVersionInfo()
 
 bool AfxLoadString(UINT nID, std::string& str)
 {
-    if (g_pResources)
-        for (const STRINGRESOURCE& entry : g_pResources->strings)
-            if (entry.nID == nID)
-            {
-                str = entry.pszText;
-                return true;
-            }
-    return false;
+    const STRINGRESOURCE* pEntry = g_pResources ? FindById(g_pResources->strings, nID) : nullptr;
+    if (pEntry)
+        str = pEntry->pszText;
+    return pEntry != nullptr;
 }
 
 const char* AfxGetVersionEntry(const char* pszKey)
