@@ -40,6 +40,29 @@ wait_for_window() {
     return 1
 }
 
+# Waits up to ten seconds for the program's second visible window: the
+# system menu, a popup without a title.
+wait_for_menu() {
+    i=0
+    while [ $i -lt 100 ]; do
+        [ "$(xdotool search --onlyvisible --class vornic 2>/dev/null | wc -l)" -ge 2 ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# Waits up to ten seconds until window $1 is no longer shown.
+wait_until_hidden() {
+    i=0
+    while [ $i -lt 100 ]; do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
 shot() {
     xwd -id "$1" -silent > "$tmp/shot.xwd"
     convert "xwd:$tmp/shot.xwd" "$2"
@@ -64,13 +87,13 @@ shot "$main" "$outdir/vornic-xvfb.png"
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+space
-sleep 0.3
+wait_for_menu || fail "Alt+Space opened no system menu"
 xdotool key a
 about=$(wait_for_window "About Vornic") || fail "the About box did not open from the system menu"
 sleep 0.3
 shot "$about" "$outdir/vornic-about-xvfb.png"
 xdotool key Escape
-sleep 0.3
+wait_until_hidden "$about" || fail "Esc did not close the About box"
 
 xdotool windowfocus --sync "$main"
 xdotool key Escape
