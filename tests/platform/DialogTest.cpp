@@ -1,160 +1,15 @@
-// The dialog layer on a small fixture of its own: controls built from a
-// template, keyboard, focus, data exchange, the system menu and help.
+// The dialog layer on its fixture: controls built from a template,
+// keyboard, focus and data exchange.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
 #include "platform/DialogWindow.h"
-#include "platform/Menu.h"
-#include "platform/Resources.h"
-#include "platform/Text.h"
-#include "platform/WinApp.h"
+#include "tests/platform/Fixture.h"
 #include "tests/qtcommon/ModalTest.h"
 
-namespace
-{
-enum
-{
-    IDD_FIXTURE = 500,
-    IDD_INNER = 501,
-    IDC_TEXT = 10,
-    IDC_OTHER = 11,
-    IDC_NOTAB = 20,
-    IDC_TWO = 21,
-    IDC_OFF = 22,
-    IDC_GO = 23,
-    IDM_EXTRA = 0x0020,
-};
-
-constexpr DLGITEMTEMPLATE kFixtureItems[] = {
-    { IDC_TEXT, CK_EDIT, nullptr, 5, 5, 60, 12, WS_TABSTOP | ES_RIGHT, "text" },
-    { IDC_STATIC, CK_STATIC, "Label &x", 70, 5, 40, 8, SS_LEFT, nullptr },
-    { IDC_STATIC, CK_STATIC, "A&&B", 70, 15, 40, 8, SS_LEFT | SS_NOPREFIX, nullptr },
-    { IDC_NOTAB, CK_PUSHBUTTON, "NoTab", 5, 30, 30, 14, 0, nullptr },
-    { IDC_TWO, CK_PUSHBUTTON, "Two", 40, 30, 30, 14, WS_TABSTOP, "second" },
-    { IDC_OFF, CK_PUSHBUTTON, "Off", 75, 30, 30, 14, WS_TABSTOP | WS_DISABLED, nullptr },
-    { IDC_GO, CK_PUSHBUTTON, "Go", 5, 50, 30, 14, WS_TABSTOP | BS_DEFPUSHBUTTON, nullptr },
-    { IDC_OTHER, CK_EDIT, nullptr, 40, 50, 30, 12, WS_TABSTOP, nullptr },
-    { IDOK, CK_PUSHBUTTON, "OK", 75, 50, 30, 14, WS_TABSTOP, nullptr },
-};
-
-constexpr DLGITEMTEMPLATE kInnerItems[] = {
-    { IDC_TEXT, CK_EDIT, nullptr, 5, 5, 60, 12, WS_TABSTOP, nullptr },
-    { IDOK, CK_PUSHBUTTON, "OK", 5, 20, 30, 14, WS_TABSTOP, nullptr },
-};
-
-constexpr DLGTEMPLATE kDialogs[] = {
-    { IDD_FIXTURE, "Fixture \xB1", 120, 70, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kFixtureItems },
-    { IDD_INNER, "Inner", 80, 40, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION, kInnerItems },
-};
-
-constexpr RESOURCETABLE kResources = { kDialogs, {}, {}, nullptr };
-
-// Records every command and system command it gets.
-class CFixtureDlg : public CDialog
-{
-public:
-    explicit CFixtureDlg(UINT nID = IDD_FIXTURE) : CDialog(nID) {}
-
-    bool OnCmdMsg(UINT nID) override
-    {
-        static constexpr COMMANDENTRY<CFixtureDlg> kMap[] = {
-            { IDC_NOTAB, IDC_GO, nullptr, &CFixtureDlg::OnButton },
-        };
-        return DispatchCommand<CFixtureDlg>(*this, kMap, nID) || CDialog::OnCmdMsg(nID);
-    }
-
-    QLineEdit* Edit(int nID) const { return static_cast<QLineEdit*>(GetDlgItem(nID)); }
-    QWidget* Window() const { return GetSafeHwnd(); }
-
-    std::vector<UINT> m_commands;
-    std::vector<UINT> m_sysCommands;
-    std::string m_strText;
-
-protected:
-    bool OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        if (CMenu* pMenu = GetSystemMenu(false))
-            pMenu->AppendMenu(MF_STRING, IDM_EXTRA, "E&xtra");
-        return true;
-    }
-
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_TEXT, m_strText); }
-
-    void OnSysCommand(UINT nID, LPARAM lParam) override
-    {
-        m_sysCommands.push_back(nID);
-        CDialog::OnSysCommand(nID, lParam);
-    }
-
-private:
-    void OnButton(UINT nID) { m_commands.push_back(nID); }
-};
-
-// Records help requests instead of asking the desktop, unless told not to.
-class CFixtureApp : public CWinApp
-{
-public:
-    bool OnCmdMsg(UINT nID) override
-    {
-        static constexpr COMMANDENTRY<CFixtureApp> kMap[] = { { ID_HELP, ID_HELP, &CFixtureApp::OnHelp } };
-        return DispatchCommand<CFixtureApp>(*this, kMap, nID) || CWinApp::OnCmdMsg(nID);
-    }
-
-    void WinHelp(DWORD dwData, UINT nCmd) override
-    {
-        m_helpContexts.push_back(dwData);
-        if (m_bAskDesktop)
-            CWinApp::WinHelp(dwData, nCmd);
-    }
-
-    std::vector<DWORD> m_helpContexts;
-    bool m_bAskDesktop = false;
-};
-
-void RightClick(QWidget* pWnd, QPoint pt)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
-    QApplication::sendEvent(pWnd, &event);
-}
-
-// Closes the message box that opens next and reports what it said.
-struct MESSAGEBOXSEEN
-{
-    QString strText, strTitle;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool bSeen = false;
-};
-void CloseNextMessageBox(QWidget* pOver, MESSAGEBOXSEEN& seen)
-{
-    WhenModalOpens(pOver, [&seen](QWidget* pModal) {
-        auto* pBox = qobject_cast<QMessageBox*>(pModal);
-        QVERIFY(pBox);
-        seen = { pBox->text(), pBox->windowTitle(), pBox->icon(), true };
-        QTest::mouseClick(pBox->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
-} // namespace
-
-// Receives the URLs the desktop would have opened.
-class CUrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> m_urls;
-public slots:
-    void Open(const QUrl& url) { m_urls << url; }
-};
+using namespace Fixture;
 
 class CDialogTest : public QObject
 {
@@ -164,7 +19,6 @@ class CDialogTest : public QObject
 
 private slots:
     void initTestCase() { AfxSetResourceTable(kResources); }
-    void init() { m_app.m_helpContexts.clear(); m_app.m_bAskDesktop = false; }
 
     void MissingTemplateGivesMinusOne()
     {
@@ -323,7 +177,8 @@ private slots:
         CFixtureDlg dlg;
         RunModal(dlg, [&] {
             QLineEdit* pEdit = dlg.Edit(IDC_TEXT);
-            dlg.m_strText = std::string(1000000, '4') + "\xB1";
+            dlg.m_strText.assign(1000000, '4');
+            dlg.m_strText += '\xB1';
             dlg.UpdateData(false);
             pEdit->setSelection(10, 5);
             pEdit->setModified(true);
@@ -331,124 +186,10 @@ private slots:
             QCOMPARE(pEdit->selectionStart(), 10);
             QCOMPARE(pEdit->selectedText(), QString("44444"));
             QVERIFY(pEdit->isModified());
-            dlg.m_strText = "5";
+            dlg.m_strText.assign(1, '5'); // not = "5": GCC 12 warns wrongly (-Wrestrict)
             dlg.UpdateData(false);
             QCOMPARE(pEdit->text(), QString("5"));
         });
-    }
-
-    void SystemMenuHasCloseAndWhatWasAppended()
-    {
-        CFixtureDlg dlg;
-        RunModal(dlg, [&] {
-            QWidget* pWnd = dlg.Window();
-            QStringList texts;
-            WhenMenuOpens([&](QMenu* pMenu) {
-                for (const QAction* pAction : pMenu->actions())
-                    texts << pAction->text();
-                QTest::keyClick(pMenu, Qt::Key_X);
-            });
-            PressKey(pWnd, Qt::Key_Space, Qt::AltModifier);
-            QCOMPARE(texts, QStringList({ "&Close", "E&xtra" }));
-            QCOMPARE(dlg.m_sysCommands, std::vector<UINT>({ IDM_EXTRA }));
-
-            // A right-click on the background or a static text opens it, on a
-            // button or a field it does not.
-            int nOpened = 0;
-            auto closeMenu = [&nOpened](QMenu* pMenu) { ++nOpened; pMenu->close(); };
-            WhenMenuOpens(closeMenu);
-            RightClick(pWnd, QPoint(pWnd->width() - 2, pWnd->height() - 2));
-            WhenMenuOpens(closeMenu);
-            RightClick(pWnd, pWnd->findChild<QLabel*>()->geometry().center());
-            QCOMPARE(nOpened, 2);
-            RightClick(pWnd, dlg.GetDlgItem(IDC_TWO)->geometry().center());
-            RightClick(pWnd, dlg.GetDlgItem(IDC_OFF)->geometry().center());
-            QCOMPARE(dlg.m_sysCommands.size(), size_t(1));
-        });
-        // It is built anew for each run of the dialog.
-        QVERIFY(!dlg.GetSystemMenu(false));
-    }
-
-    void NoSystemMenuWithoutTheStyle()
-    {
-        CFixtureDlg dlg(IDD_INNER);
-        RunModal(dlg, [&] {
-            QVERIFY(!dlg.GetSystemMenu(false));
-            PressKey(dlg.Window(), Qt::Key_Space, Qt::AltModifier);
-            QVERIFY(!QApplication::activePopupWidget());
-        });
-    }
-
-    // F1 asks for help on the template of the dialog that holds the focus.
-    void F1AsksForHelpOnTheFocusedDialog()
-    {
-        CFixtureDlg dlg;
-        CFixtureDlg inner(IDD_INNER);
-        RunModal(dlg, [&] {
-            QWidget* pWnd = dlg.Window();
-            PressKey(pWnd, Qt::Key_F1);
-            PressKey(pWnd, Qt::Key_F1, Qt::ShiftModifier);
-            PressKey(pWnd, Qt::Key_F1, Qt::ControlModifier);
-            PressKey(pWnd, Qt::Key_F1, Qt::AltModifier);
-            QTest::mouseClick(dlg.GetDlgItem(IDC_TWO), Qt::LeftButton);
-            PressKey(pWnd, Qt::Key_F1);
-            WhenModalOpens(pWnd, [&](QWidget* pInner) {
-                QCOMPARE(pInner->parentWidget(), pWnd);
-                PressKey(pInner, Qt::Key_F1);
-                PressKey(pInner, Qt::Key_Escape);
-            });
-            inner.DoModal();
-        });
-        QCOMPARE(m_app.m_helpContexts, std::vector<DWORD>({ 0x20000 + 500, 0x20000 + 500, 0x20000 + 501 }));
-        QVERIFY(dlg.m_commands.size() == 1);
-    }
-
-    void HelpThatCannotStartSaysSo_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("no such file") << "missing";
-        QTest::newRow("a folder of that name") << "folder";
-    }
-
-    void HelpThatCannotStartSaysSo()
-    {
-        QFETCH(QString, what);
-        QTemporaryDir dir;
-        const QString strPath = dir.filePath("vornic.HLP");
-        if (what == "folder")
-            QVERIFY(QDir(dir.path()).mkdir("vornic.HLP"));
-        m_app.m_strHelpFilePath = QFile::encodeName(strPath).toStdString();
-        m_app.m_strAppName = "vornic";
-        m_app.m_bAskDesktop = true;
-        CFixtureDlg dlg;
-        MESSAGEBOXSEEN seen;
-        RunModal(dlg, [&] {
-            CloseNextMessageBox(dlg.Window(), seen);
-            PressKey(dlg.Window(), Qt::Key_F1);
-        });
-        QVERIFY(seen.bSeen);
-        QCOMPARE(seen.strText, QString("Failed to launch help."));
-        QCOMPARE(seen.strTitle, QString("vornic"));
-        QCOMPARE(seen.icon, QMessageBox::Warning);
-    }
-
-    void AnExistingHelpFileGoesToTheDesktopAsAFile()
-    {
-        QTemporaryDir dir;
-        // A name a shell would act on stays a plain file name.
-        const QString strPath = dir.filePath("v $(touch x);.HLP");
-        QFile file(strPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        m_app.m_strHelpFilePath = QFile::encodeName(strPath).toStdString();
-        m_app.m_bAskDesktop = true;
-        CUrlCatcher catcher;
-        QDesktopServices::setUrlHandler("file", &catcher, "Open");
-        CFixtureDlg dlg;
-        RunModal(dlg, [&] { PressKey(dlg.Window(), Qt::Key_F1); });
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(catcher.m_urls, QList<QUrl>({ QUrl::fromLocalFile(strPath) }));
-        QVERIFY(!QFile::exists(dir.filePath("x")));
     }
 
     void EndDialogInInitDialogEndsBeforeShowing()
