@@ -22,7 +22,7 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 run: build
-	./build/vornic-keys
+	./build/vornic
 
 asan: deps
 	cmake --preset asan
