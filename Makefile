@@ -25,7 +25,7 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 run: build
-	./build/vornic-keys
+	./build/vornic
 
 asan: deps
 	cmake --preset asan

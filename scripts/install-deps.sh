@@ -19,6 +19,9 @@ fonts-dejavu-core
 xvfb
 xauth
 x11-utils
+x11-apps
+xdotool
+imagemagick
 clang
 libclang-rt-14-dev
 desktop-file-utils

@@ -1,0 +1,32 @@
+// The small vocabulary that the dialog layer and its programs share: integer
+// types, the standard command ids, message-box and help flags.
+#pragma once
+
+#include <cstdint>
+
+using UINT = unsigned int;
+using DWORD = std::uint32_t;
+using LPARAM = std::intptr_t;
+using INT_PTR = std::intptr_t;
+
+// Standard commands. IDOK and IDCANCEL are also the ids of the OK and Cancel
+// push buttons, so a click and the keyboard reach the same handler.
+constexpr UINT IDOK = 1;
+constexpr UINT IDCANCEL = 2;
+constexpr UINT ID_HELP = 0xE146;
+
+// Static controls carry no id of their own.
+constexpr int IDC_STATIC = -1;
+
+// System commands live at 0xF000 and above; a program's own system-menu
+// items use small ids, compared with their low four bits cleared.
+constexpr UINT SC_CLOSE = 0xF060;
+
+// Message-box kinds; one button set and one icon may be combined.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_ICONEXCLAMATION = 0x0100;
+
+// Help requests: a context number, and the base that the context of a
+// dialog's template id is counted from.
+constexpr UINT HELP_CONTEXT = 0x0001;
+constexpr DWORD HID_BASE_RESOURCE = 0x20000;

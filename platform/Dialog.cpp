@@ -1,0 +1,173 @@
+#include "platform/Dialog.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/DataExchange.h"
+#include "platform/DialogWindow.h"
+#include "platform/Menu.h"
+#include "platform/Resources.h"
+#include "platform/WinApp.h"
+
+namespace
+{
+// A dialog made without a parent is owned by the window the user is in, so
+// the About box stays over the calculator.
+QWidget* OwnerWindow(const CDialog& dlg)
+{
+    if (QWidget* pModal = QApplication::activeModalWidget())
+        return pModal;
+    if (QWidget* pActive = QApplication::activeWindow())
+        return pActive;
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd != &dlg)
+        return pApp->m_pMainWnd->GetSafeHwnd();
+    return nullptr;
+}
+} // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CDialog* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal()
+{
+    const DLGTEMPLATE* pTemplate = AfxFindDialogTemplate(m_nIDHelp);
+    if (!pTemplate)
+        return -1;
+    QWidget* pOwner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : OwnerWindow(*this);
+    CDialogWindow wnd(*this, *pTemplate, pOwner);
+    m_pWnd = &wnd;
+    if (pTemplate->dwStyle & WS_SYSMENU)
+        m_pSysMenu = std::make_unique<CMenu>();
+    m_bEnded = false;
+    m_nModalResult = IDCANCEL;
+
+    if (OnInitDialog())
+        wnd.FocusFirstTabStop();
+    // EndDialog during OnInitDialog ends the dialog before it is shown.
+    const int nResult = m_bEnded ? m_nModalResult : wnd.exec();
+
+    m_pWnd = nullptr;
+    m_pSysMenu.reset();
+    m_hIconBig = m_hIconSmall = nullptr;
+    return nResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_bEnded = true;
+    m_nModalResult = nResult;
+    if (m_pWnd)
+        m_pWnd->EndModal(nResult);
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return true;
+}
+
+QWidget* CDialog::GetSafeHwnd() const
+{
+    return m_pWnd;
+}
+
+QWidget* CDialog::GetDlgItem(int nID) const
+{
+    return m_pWnd ? m_pWnd->GetItem(nID) : nullptr;
+}
+
+CMenu* CDialog::GetSystemMenu(bool bRevert)
+{
+    if (!m_pSysMenu)
+        return nullptr;
+    if (bRevert)
+    {
+        m_pSysMenu = std::make_unique<CMenu>();
+        return nullptr;
+    }
+    return m_pSysMenu.get();
+}
+
+void CDialog::SetIcon(HICON hIcon, bool bBigIcon)
+{
+    (bBigIcon ? m_hIconBig : m_hIconSmall) = hIcon;
+    ApplyIcons();
+}
+
+void CDialog::ApplyIcons()
+{
+    if (!m_pWnd)
+        return;
+    // The window manager picks a size from one icon: the large icon's big
+    // images and the small icon's small ones.
+    QIcon icon;
+    if (m_hIconBig)
+        for (const QSize& size : m_hIconBig->availableSizes())
+            if (size.width() >= AFX_CXICON)
+                icon.addPixmap(m_hIconBig->pixmap(size));
+    if (m_hIconSmall)
+        for (const QSize& size : m_hIconSmall->availableSizes())
+            if (size.width() < AFX_CXICON)
+                icon.addPixmap(m_hIconSmall->pixmap(size));
+    if (icon.isNull() && (m_hIconBig || m_hIconSmall))
+        icon = *(m_hIconBig ? m_hIconBig : m_hIconSmall);
+    m_pWnd->setWindowIcon(icon);
+}
+
+void CDialog::SendCommand(UINT nID)
+{
+    if (OnCmdMsg(nID))
+        return;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->OnCmdMsg(nID);
+}
+
+bool CDialog::OnCmdMsg(UINT nID)
+{
+    static constexpr COMMANDENTRY<CDialog> kCommandMap[] = {
+        { IDOK, IDOK, &CDialog::OnOK },
+        { IDCANCEL, IDCANCEL, &CDialog::OnCancel },
+    };
+    return DispatchCommand<CDialog>(*this, kCommandMap, nID);
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+void CDialog::OnOK()
+{
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnSysCommand(UINT nID, LPARAM)
+{
+    if ((nID & 0xFFF0) == SC_CLOSE)
+        SendCommand(IDCANCEL);
+}
+
+CDialog* AfxGetFocusDialog()
+{
+    QWidget* pWindow = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+    if (!pWindow)
+        pWindow = QApplication::activeWindow();
+    auto* pDialogWindow = dynamic_cast<CDialogWindow*>(pWindow);
+    return pDialogWindow ? &pDialogWindow->GetDialog() : nullptr;
+}

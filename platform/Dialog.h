@@ -1,0 +1,83 @@
+// CDialog: a modal dialog built from a dialog template in the resource
+// table. DoModal makes the window, calls OnInitDialog, runs until EndDialog
+// and destroys the window again; the CDialog object outlives it, so members
+// pulled by UpdateData(true) can be read after DoModal returns.
+//
+// The window behaves as a dialog manager would: Enter presses the focused
+// push button, or the default button when no push button has the focus; Esc
+// and the close button end the dialog as Cancel; Tab follows the template
+// order; F1 (without Shift, Ctrl or Alt) sends ID_HELP; a right-click on the
+// background, or Alt+Space, opens the system menu.
+#pragma once
+
+#include <memory>
+
+#include "platform/Afx.h"
+#include "platform/CmdTarget.h"
+#include "platform/Icon.h"
+
+class CDataExchange;
+class CDialogWindow;
+class CMenu;
+class QWidget;
+
+class CDialog : public CCmdTarget
+{
+public:
+    explicit CDialog(UINT nIDTemplate, CDialog* pParentWnd = nullptr);
+    ~CDialog() override;
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // The value given to EndDialog: IDOK or IDCANCEL for the standard ways
+    // out; -1 when the template is missing.
+    virtual INT_PTR DoModal();
+    void EndDialog(int nResult);
+
+    // true: each control's data into its member; false: members into controls.
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    // While the window exists: the window, and its control nID; else nullptr.
+    QWidget* GetSafeHwnd() const;
+    QWidget* GetDlgItem(int nID) const;
+
+    // The window's system menu, or nullptr when its template has none (or the
+    // window does not exist). bRevert puts back the standard menu.
+    CMenu* GetSystemMenu(bool bRevert);
+
+    void SetIcon(HICON hIcon, bool bBigIcon);
+
+    // Sends command nID to this dialog's command map, and on to the
+    // application's when the dialog has no handler for it.
+    void SendCommand(UINT nID);
+
+    bool OnCmdMsg(UINT nID) override;
+
+    // The template id; help contexts are counted from it.
+    UINT m_nIDHelp;
+
+protected:
+    // Called once the controls exist, before the window shows. Returning true
+    // puts the focus on the first control with a tab stop.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Every choice from the system menu and the close button.
+    virtual void OnSysCommand(UINT nID, LPARAM lParam);
+
+private:
+    friend class CDialogWindow;
+    void ApplyIcons();
+
+    CDialog* m_pParentWnd;
+    CDialogWindow* m_pWnd = nullptr;
+    std::unique_ptr<CMenu> m_pSysMenu;
+    HICON m_hIconBig = nullptr;
+    HICON m_hIconSmall = nullptr;
+    bool m_bEnded = false;
+    int m_nModalResult = IDCANCEL;
+};
+
+// The dialog whose window holds the focus, or else is active; nullptr if none.
+CDialog* AfxGetFocusDialog();

@@ -1,0 +1,58 @@
+// CDialogWindow: the Qt window of a running CDialog, built from its template.
+// It turns clicks, keys, the close button and the system menu into the
+// dialog's commands; it holds no state of the program's own.
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+
+#include "platform/DialogUnits.h"
+#include "platform/Resources.h"
+
+class CDialog;
+class QPushButton;
+
+class CDialogWindow : public QDialog
+{
+public:
+    CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidget* pParent);
+
+    CDialog& GetDialog() const { return m_dlg; }
+    QWidget* GetItem(int nID) const;
+    DIALOGBASEUNITS GetBaseUnits() const { return m_units; }
+
+    // The first enabled control with a tab stop takes the focus.
+    void FocusFirstTabStop();
+
+    // At ptLocal, or at the top-left of the window when null.
+    void ShowSystemMenu(const QPoint* pptLocal);
+
+    // Ends the event loop that exec() runs, with nResult.
+    void EndModal(int nResult) { QDialog::done(nResult); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    // QDialog's own ways out go through the commands as well.
+    void accept() override;
+    void reject() override;
+
+private:
+    QWidget* CreateControl(const DLGITEMTEMPLATE& item);
+    bool HandleDialogKey(const QKeyEvent& event);
+    void PressDefaultButton();
+
+    CDialog& m_dlg;
+    DIALOGBASEUNITS m_units;
+    struct ITEM
+    {
+        int nID;
+        QWidget* pWidget;
+        DWORD dwStyle;
+    };
+    std::vector<ITEM> m_items; // template order
+    QPushButton* m_pDefaultButton = nullptr;
+};

@@ -1,0 +1,41 @@
+// CMenu: a dialog's system menu. Linux window managers keep their window menu
+// to themselves, so each dialog has a menu of its own, opened by a right-click
+// on the dialog's background or by Alt+Space. It starts with the standard
+// Close item; every choice reaches the dialog's OnSysCommand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Afx.h"
+
+class QPoint;
+class QWidget;
+
+enum : UINT
+{
+    MF_STRING = 0x0000,
+    MF_SEPARATOR = 0x0800,
+};
+
+class CMenu
+{
+public:
+    // Items appended later follow the standard ones.
+    void AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const std::string& strNewItem = {});
+
+    struct ITEM
+    {
+        UINT nFlags;
+        UINT nID;
+        std::string strText; // Windows-1252; "&" marks the mnemonic
+    };
+    const std::vector<ITEM>& GetItems() const { return m_items; }
+
+    // Shows the menu at ptGlobal over pParent and returns the chosen item's
+    // id, or 0 when the menu was closed without a choice.
+    UINT TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent) const;
+
+private:
+    std::vector<ITEM> m_items { { MF_STRING, SC_CLOSE, "&Close" } };
+};

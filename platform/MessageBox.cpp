@@ -1,0 +1,20 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/Text.h"
+#include "platform/WinApp.h"
+
+int AfxMessageBox(const std::string& strText, UINT nType)
+{
+    const QMessageBox::Icon icon = (nType & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QWidget* pOwner = QApplication::activeModalWidget();
+    if (!pOwner)
+        pOwner = QApplication::activeWindow();
+    const CWinApp* pApp = AfxGetApp();
+    const QString strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
+    QMessageBox box(icon, strTitle, AfxToQString(strText), QMessageBox::Ok, pOwner);
+    box.exec();
+    return IDOK;
+}

@@ -1,0 +1,9 @@
+// A modal message box over the window the user is in, titled with the
+// application's name. Returns the id of the button that closed it.
+#pragma once
+
+#include <string>
+
+#include "platform/Afx.h"
+
+int AfxMessageBox(const std::string& strText, UINT nType = MB_OK);

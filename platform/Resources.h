@@ -1,0 +1,115 @@
+// The program's resources as data: dialog templates, the string table,
+// icons and the version block. The program hands its table to the layer once
+// at start-up (AfxSetResourceTable); dialogs, icons and strings are found in
+// it by id. All texts are Windows-1252.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/Afx.h"
+
+// Styles of a dialog and of its controls. Only the marked ones change what
+// the layer builds; the others are kept so a template reads as it was laid
+// out (WS_GROUP, for one, marks the groups that the arrow keys would walk).
+enum : DWORD
+{
+    // Dialog
+    DS_MODALFRAME = 0x0001,   // fixed size (*)
+    WS_CAPTION = 0x0002,      // title bar (*)
+    WS_SYSMENU = 0x0004,      // system menu and close button (*)
+    WS_MINIMIZEBOX = 0x0008,  // (*)
+    WS_MAXIMIZEBOX = 0x0010,  // (*)
+    WS_EX_APPWINDOW = 0x0020, // a window of its own on the taskbar (*)
+    WS_VISIBLE = 0x0040,
+    WS_POPUP = 0x0080,
+    // Controls
+    WS_TABSTOP = 0x0100,      // reached by Tab (*)
+    WS_GROUP = 0x0200,
+    WS_DISABLED = 0x0400,     // (*)
+    WS_BORDER = 0x0800,
+    BS_DEFPUSHBUTTON = 0x1000, // pressed by Enter when no push button has the focus (*)
+    ES_LEFT = 0x0000,
+    ES_RIGHT = 0x2000,        // (*)
+    ES_AUTOHSCROLL = 0x4000,
+    SS_LEFT = 0x0000,
+    SS_CENTER = 0x8000,       // (*)
+    SS_NOPREFIX = 0x10000,    // "&" is shown as it is (*)
+};
+
+enum CONTROLKIND
+{
+    CK_PUSHBUTTON,
+    CK_EDIT,
+    CK_STATIC, // text
+    CK_ICON,   // static icon; nIconID names it
+};
+
+struct DLGITEMTEMPLATE
+{
+    int nID;                 // IDC_STATIC for static controls
+    CONTROLKIND nKind;
+    const char* pszCaption;  // may be nullptr
+    int x, y, cx, cy;        // dialog units
+    DWORD dwStyle;
+    const char* pszAccessibleName; // what a screen reader says; nullptr: the caption
+    UINT nIconID = 0;
+};
+
+struct DLGTEMPLATE
+{
+    UINT nID;
+    const char* pszCaption;
+    int cx, cy; // client area, dialog units
+    const char* pszFontName;
+    int nPointSize;
+    DWORD dwStyle;
+    std::span<const DLGITEMTEMPLATE> items; // template order is tab order
+};
+
+struct STRINGRESOURCE
+{
+    UINT nID;
+    const char* pszText;
+};
+
+// One icon group: its images as XPM, largest first.
+struct ICONRESOURCE
+{
+    UINT nID;
+    std::span<const char* const* const> images;
+};
+
+struct VERSIONENTRY
+{
+    const char* pszKey;
+    const char* pszValue;
+};
+
+struct VERSIONINFO
+{
+    unsigned short nFileVersion[4];
+    unsigned short nProductVersion[4];
+    std::span<const VERSIONENTRY> entries;
+};
+
+struct RESOURCETABLE
+{
+    std::span<const DLGTEMPLATE> dialogs;
+    std::span<const STRINGRESOURCE> strings;
+    std::span<const ICONRESOURCE> icons;
+    const VERSIONINFO* pVersion;
+};
+
+void AfxSetResourceTable(const RESOURCETABLE& table);
+
+// nullptr when the table has no such resource (or there is no table).
+const DLGTEMPLATE* AfxFindDialogTemplate(UINT nID);
+const ICONRESOURCE* AfxFindIconResource(UINT nID);
+const VERSIONINFO* AfxGetVersionInfo();
+
+// False, with str left alone, when the string table has no such string.
+bool AfxLoadString(UINT nID, std::string& str);
+
+// A text entry of the version block, or nullptr.
+const char* AfxGetVersionEntry(const char* pszKey);

@@ -1,0 +1,50 @@
+#include "platform/Text.h"
+
+#include <QString>
+
+#include "core/Cp1252.h"
+
+QString AfxToQString(std::string_view str)
+{
+    QString qstr(static_cast<qsizetype>(str.size()), Qt::Uninitialized);
+    QChar* pOut = qstr.data();
+    for (char ch : str)
+        *pOut++ = QChar(static_cast<char16_t>(Cp1252::ToUnicode(static_cast<unsigned char>(ch))));
+    return qstr;
+}
+
+std::string AfxFromQString(const QString& qstr)
+{
+    std::string str;
+    str.reserve(static_cast<size_t>(qstr.size()));
+    const QChar* p = qstr.constData();
+    const QChar* pEnd = p + qstr.size();
+    for (; p < pEnd; ++p)
+    {
+        const char16_t ch = p->unicode();
+        if (ch < 0x80)
+            str += static_cast<char>(ch);
+        else if (QChar::isHighSurrogate(ch))
+        {
+            // A character beyond the BMP is one "?", not one per half.
+            if (p + 1 < pEnd && p[1].isLowSurrogate())
+                ++p;
+            str += '?';
+        }
+        else
+            str += Cp1252::FromUnicode(ch);
+    }
+    return str;
+}
+
+bool AfxIsSameText(const QString& qstr, std::string_view str)
+{
+    // Every byte is one UTF-16 unit, so texts of different lengths differ.
+    if (static_cast<size_t>(qstr.size()) != str.size())
+        return false;
+    const QChar* p = qstr.constData();
+    for (char ch : str)
+        if ((p++)->unicode() != Cp1252::ToUnicode(static_cast<unsigned char>(ch)))
+            return false;
+    return true;
+}

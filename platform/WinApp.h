@@ -1,0 +1,49 @@
+// CWinApp: the application object. The program makes one global instance of
+// a class derived from it; AfxWinMain starts the toolkit and calls its
+// InitInstance, and enters a message loop only when that returns true.
+#pragma once
+
+#include <string>
+
+#include "platform/Afx.h"
+#include "platform/CmdTarget.h"
+#include "platform/Icon.h"
+
+class CDialog;
+
+class CWinApp : public CCmdTarget
+{
+public:
+    // Becomes the application that AfxGetApp returns, until destroyed.
+    CWinApp();
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual bool InitInstance();
+    // The message loop, until the last window closes; returns the exit status.
+    virtual int Run();
+    // The exit status when InitInstance returns false.
+    virtual int ExitInstance();
+
+    // Asks for help on dwData in m_strHelpFilePath; says so in a message box
+    // when that cannot be done.
+    virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
+
+    HICON LoadIcon(UINT nID) const;
+
+    CDialog* m_pMainWnd = nullptr;
+    std::string m_strAppName;      // the executable's name without extension
+    std::string m_strHelpFilePath; // see AfxHelpFilePath
+
+protected:
+    // The standard Help command: help on the dialog that holds the focus.
+    void OnHelp();
+};
+
+// nullptr when no application object exists.
+CWinApp* AfxGetApp();
+
+// The program's entry: starts the toolkit and runs the application object.
+// Without a display it says so in one line and returns 1.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,211 @@
+// The dialog layer on its fixture: controls built from a template,
+// keyboard, focus and data exchange.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/DialogWindow.h"
+#include "tests/platform/Fixture.h"
+#include "tests/qtcommon/ModalTest.h"
+
+using namespace Fixture;
+
+class CDialogTest : public QObject
+{
+    Q_OBJECT
+
+    CFixtureApp m_app;
+
+private slots:
+    void initTestCase() { AfxSetResourceTable(kResources); }
+
+    void MissingTemplateGivesMinusOne()
+    {
+        CFixtureDlg dlg(999);
+        QCOMPARE(dlg.DoModal(), INT_PTR(-1));
+    }
+
+    void ControlsComeFromTheTemplate()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            auto* pWnd = static_cast<CDialogWindow*>(dlg.Window());
+            QCOMPARE(pWnd->windowTitle(), QString::fromUtf8("Fixture ±"));
+            const DIALOGBASEUNITS units = pWnd->GetBaseUnits();
+            QCOMPARE(pWnd->size(), AfxMapDialogRect(0, 0, 120, 70, units).size());
+            QCOMPARE(pWnd->minimumSize(), pWnd->maximumSize());
+            for (const DLGITEMTEMPLATE& item : kFixtureItems)
+                if (item.nID != IDC_STATIC)
+                    QCOMPARE(dlg.GetDlgItem(item.nID)->geometry(),
+                             AfxMapDialogRect(item.x, item.y, item.cx, item.cy, units));
+            QStringList labels;
+            for (const QLabel* pLabel : pWnd->findChildren<QLabel*>())
+                labels << pLabel->text();
+            QCOMPARE(labels, QStringList({ "Label x", "A&&B" }));
+            QCOMPARE(dlg.GetDlgItem(IDC_TEXT)->accessibleName(), QString("text"));
+            QCOMPARE(dlg.GetDlgItem(IDC_TWO)->accessibleName(), QString("second"));
+            QCOMPARE(dlg.GetDlgItem(IDC_GO)->accessibleName(), QString("Go"));
+            QVERIFY(static_cast<QPushButton*>(dlg.GetDlgItem(IDC_GO))->isDefault());
+            QVERIFY(!dlg.GetDlgItem(IDC_OFF)->isEnabled());
+            QVERIFY(dlg.Edit(IDC_TEXT)->alignment() & Qt::AlignRight);
+            QVERIFY(dlg.Edit(IDC_OTHER)->alignment() & Qt::AlignLeft);
+            QVERIFY(!dlg.GetDlgItem(IDC_STATIC));
+        });
+        // The window is gone once DoModal returns.
+        QVERIFY(!dlg.GetSafeHwnd());
+        QVERIFY(!dlg.GetDlgItem(IDC_TEXT));
+    }
+
+    void TabFollowsTemplateOrderSkippingNoTabAndDisabled()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            QCOMPARE(pWnd->focusWidget(), dlg.GetDlgItem(IDC_TEXT));
+            for (int nID : std::initializer_list<int>{ IDC_TWO, IDC_GO, IDC_OTHER, int(IDOK), IDC_TEXT })
+            {
+                PressKey(pWnd, Qt::Key_Tab);
+                QCOMPARE(pWnd->focusWidget(), dlg.GetDlgItem(nID));
+            }
+            PressKey(pWnd, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(pWnd->focusWidget(), dlg.GetDlgItem(IDOK));
+        });
+    }
+
+    void ClickGivesAButtonTheFocusEvenWithoutTabStop()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QTest::mouseClick(dlg.GetDlgItem(IDC_NOTAB), Qt::LeftButton);
+            QCOMPARE(dlg.Window()->focusWidget(), dlg.GetDlgItem(IDC_NOTAB));
+            QTest::mouseClick(dlg.GetDlgItem(IDC_TWO), Qt::LeftButton);
+            QCOMPARE(dlg.Window()->focusWidget(), dlg.GetDlgItem(IDC_TWO));
+            // A disabled button takes neither the click nor the focus.
+            QTest::mouseClick(dlg.GetDlgItem(IDC_OFF), Qt::LeftButton);
+            QCOMPARE(dlg.Window()->focusWidget(), dlg.GetDlgItem(IDC_TWO));
+            QCOMPARE(dlg.m_commands, std::vector<UINT>({ IDC_NOTAB, IDC_TWO }));
+        });
+    }
+
+    void EnterPressesTheFocusedButtonOrTheDefault()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            PressKey(pWnd, Qt::Key_Return);                        // in a field: the default
+            QTest::mouseClick(dlg.GetDlgItem(IDC_NOTAB), Qt::LeftButton);
+            PressKey(pWnd, Qt::Key_Return);                        // the clicked button again
+            PressKey(pWnd, Qt::Key_Tab);
+            PressKey(pWnd, Qt::Key_Enter, Qt::KeypadModifier);     // the button Tab reached
+            PressKey(pWnd, Qt::Key_Return, Qt::ShiftModifier);     // Enter all the same
+            dlg.GetDlgItem(IDC_OTHER)->setFocus();
+            PressKey(pWnd, Qt::Key_Enter, Qt::KeypadModifier);     // the default again
+            QCOMPARE(dlg.m_commands, std::vector<UINT>({ IDC_GO, IDC_NOTAB, IDC_NOTAB, IDC_TWO, IDC_TWO, IDC_GO }));
+        });
+    }
+
+    void EnterWithoutADefaultButtonIsOK()
+    {
+        CFixtureDlg dlg(IDD_INNER);
+        const INT_PTR nResult = RunModal(dlg, [&] {
+            TypeIntoField(dlg.GetDlgItem(IDC_TEXT), "typed");
+            PressKey(dlg.Window(), Qt::Key_Return);
+        });
+        QCOMPARE(nResult, INT_PTR(IDOK));
+        QCOMPARE(dlg.m_strText, std::string("typed"));
+    }
+
+    void WaysOut_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("pulled");
+        QTest::addColumn<bool>("sysClose");
+        QTest::newRow("OK button") << 0 << int(IDOK) << true << false;
+        QTest::newRow("Esc") << 1 << int(IDCANCEL) << false << false;
+        QTest::newRow("close button") << 2 << int(IDCANCEL) << false << true;
+        QTest::newRow("reject") << 3 << int(IDCANCEL) << false << false;
+    }
+
+    void WaysOut()
+    {
+        QFETCH(int, how);
+        QFETCH(int, result);
+        QFETCH(bool, pulled);
+        QFETCH(bool, sysClose);
+        CFixtureDlg dlg;
+        const INT_PTR nResult = RunModal(dlg, [&] {
+            TypeIntoField(dlg.GetDlgItem(IDC_TEXT), "x");
+            QWidget* pWnd = dlg.Window();
+            switch (how)
+            {
+            case 0: QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton); break;
+            case 1: PressKey(pWnd, Qt::Key_Escape); break;
+            case 2: pWnd->close(); break;
+            case 3: static_cast<QDialog*>(pWnd)->reject(); break;
+            }
+        });
+        QCOMPARE(nResult, INT_PTR(result));
+        QCOMPARE(dlg.m_strText, std::string(pulled ? "x" : ""));
+        QCOMPARE(dlg.m_sysCommands == std::vector<UINT>({ SC_CLOSE }), sysClose);
+    }
+
+    void DataExchangeHasNoLimitAndConverts()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QLineEdit* pEdit = dlg.Edit(IDC_TEXT);
+            std::string strHuge(1000000, '1');
+            strHuge[500000] = '\xB1';
+            dlg.m_strText = strHuge;
+            dlg.UpdateData(false);
+            QCOMPARE(pEdit->text().size(), qsizetype(1000000));
+            QCOMPARE(pEdit->text().at(500000), QChar(0xB1));
+            dlg.m_strText.clear();
+            dlg.UpdateData(true);
+            QVERIFY(dlg.m_strText == strHuge);
+
+            pEdit->setText(QString::fromUtf8("2×3 中"));
+            dlg.UpdateData(true);
+            QCOMPARE(dlg.m_strText, std::string("2\xD7" "3 ?"));
+        });
+    }
+
+    void PushOfTheShownTextLeavesTheField()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QLineEdit* pEdit = dlg.Edit(IDC_TEXT);
+            dlg.m_strText.assign(1000000, '4');
+            dlg.m_strText += '\xB1';
+            dlg.UpdateData(false);
+            pEdit->setSelection(10, 5);
+            pEdit->setModified(true);
+            dlg.UpdateData(false);
+            QCOMPARE(pEdit->selectionStart(), 10);
+            QCOMPARE(pEdit->selectedText(), QString("44444"));
+            QVERIFY(pEdit->isModified());
+            dlg.m_strText.assign(1, '5'); // not = "5": GCC 12 warns wrongly (-Wrestrict)
+            dlg.UpdateData(false);
+            QCOMPARE(pEdit->text(), QString("5"));
+        });
+    }
+
+    void EndDialogInInitDialogEndsBeforeShowing()
+    {
+        class CQuickDlg : public CFixtureDlg
+        {
+        protected:
+            bool OnInitDialog() override
+            {
+                EndDialog(7);
+                return true;
+            }
+        } dlg;
+        QCOMPARE(dlg.DoModal(), INT_PTR(7));
+    }
+};
+
+QTEST_MAIN(CDialogTest)
+#include "DialogTest.moc"

@@ -1,0 +1,385 @@
+// The calculator window driven as a user drives it: clicks on controls by
+// id, keys, text typed into the fields, the system menu and F1.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/KeyTable.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "res/Resources.h"
+#include "res/resource.h"
+#include "tests/common/KeySequences.h"
+#include "tests/qtcommon/ModalTest.h"
+#include "tools/KeyText.h"
+#include "ui/Vornic.h"
+#include "ui/VornicDlg.h"
+
+namespace
+{
+QWidget* Item(const CVornicDlg& dlg, int nID)
+{
+    QWidget* pItem = dlg.GetDlgItem(nID);
+    if (!pItem)
+        qFatal("no control %d", nID);
+    return pItem;
+}
+
+void Click(const CVornicDlg& dlg, int nID)
+{
+    QTest::mouseClick(Item(dlg, nID), Qt::LeftButton);
+}
+
+// Plays keys as vornic-keys takes them: each key is a click on its button,
+// value=TEXT and error=TEXT type into a field by hand.
+void PlayKeys(CVornicDlg& dlg, const std::string& strKeys)
+{
+    for (const std::string& strKey : SplitKeys(strKeys))
+    {
+        const bool bValue = strKey.rfind("value=", 0) == 0;
+        if (bValue || strKey.rfind("error=", 0) == 0)
+        {
+            const std::optional<std::string> strText = KeyText::DecodeFieldText(strKey.substr(6));
+            QVERIFY2(strText.has_value(), strKey.c_str());
+            TypeIntoField(Item(dlg, bValue ? IDC_VALUE : IDC_ERROR), *strText);
+            continue;
+        }
+        const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
+        QVERIFY2(pKey, strKey.c_str());
+        Click(dlg, pKey->nID);
+    }
+}
+
+// What the engine holds besides the fields.
+struct ENGINESTATE
+{
+    int nPendingOp, nLastOp, nEntryField;
+    bool bMemoryEmpty;
+    std::string strAccum, strMemory;
+    bool operator==(const ENGINESTATE&) const = default;
+};
+
+ENGINESTATE StateOf(const CVornicDlg& dlg)
+{
+    return { dlg.m_nPendingOp,
+             dlg.m_nLastOp,
+             dlg.m_nEntryField,
+             dlg.m_bMemoryEmpty,
+             dlg.m_accum.FormatPart(true) + " " + dlg.m_accum.FormatPart(false),
+             dlg.m_memory.FormatPart(true) + " " + dlg.m_memory.FormatPart(false) };
+}
+} // namespace
+
+class CWindowTest : public QObject
+{
+    Q_OBJECT
+
+    CVornicApp m_app;
+
+private slots:
+    void initTestCase() { AfxSetResourceTable(VornicResources()); }
+
+    void FreshWindow()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            QCOMPARE(pWnd->windowTitle(), QString("Kelvaro"));
+            QCOMPARE(static_cast<QLineEdit*>(Item(dlg, IDC_VALUE))->text(), QString());
+            QCOMPARE(static_cast<QLineEdit*>(Item(dlg, IDC_ERROR))->text(), QString());
+            QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_VALUE));
+            QVERIFY(dlg.m_bMemoryEmpty);
+            QCOMPARE(dlg.m_nPendingOp, 0);
+            QCOMPARE(dlg.m_nLastOp, 0);
+            QVERIFY(!Item(dlg, IDC_COPY)->isEnabled());
+            // MR on an empty memory does nothing; the keypad types into the value field.
+            Click(dlg, IDC_MEMRECALL);
+            Click(dlg, IDC_DIGIT7);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("7"));
+            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string());
+            // "Copy" can never be pressed.
+            Click(dlg, IDC_COPY);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("7"));
+        });
+    }
+
+    void WindowIconHasBothSizes()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            const QList<QSize> sizes = dlg.GetSafeHwnd()->windowIcon().availableSizes();
+            QVERIFY(sizes.contains(QSize(32, 32)));
+            QVERIFY(sizes.contains(QSize(16, 16)));
+        });
+    }
+
+    // Clicks give the texts that the same keys give through vornic-keys.
+    void KeySequences_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        for (const KEYSEQUENCE& row : LoadKeySequences())
+            QTest::addRow("line %d: %s", row.nLine, row.strKeys.c_str())
+                << QString::fromStdString(row.strKeys) << QString::fromStdString(row.strValue)
+                << QString::fromStdString(row.strError);
+    }
+
+    void KeySequences()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            PlayKeys(dlg, keys.toStdString());
+            QCOMPARE(QString::fromStdString(FieldText(Item(dlg, IDC_VALUE))), value);
+            QCOMPARE(QString::fromStdString(FieldText(Item(dlg, IDC_ERROR))), error);
+        });
+    }
+
+    void EnterPressesTheFocusedButtonElseEquals()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            Click(dlg, IDC_DIGIT5);
+            // Clicking a push button gives it the focus, so Enter presses it again.
+            QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_DIGIT5));
+            PressKey(pWnd, Qt::Key_Return);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("55"));
+            Click(dlg, IDC_ADD);
+            Click(dlg, IDC_DIGIT2);
+            // In a field, Enter (and keypad Enter) presses "=".
+            QTest::mouseClick(Item(dlg, IDC_ERROR), Qt::LeftButton);
+            PressKey(pWnd, Qt::Key_Return);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("57"));
+            PressKey(pWnd, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("59"));
+        });
+    }
+
+    void TabFollowsTemplateOrder()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            // "Exit" has no tab stop and "Copy" is disabled.
+            const int order[] = { IDC_ERROR, IDC_DIGIT1, IDC_DIGIT2 };
+            for (int nID : order)
+            {
+                PressKey(pWnd, Qt::Key_Tab);
+                QCOMPARE(pWnd->focusWidget(), Item(dlg, nID));
+            }
+            // A press still gives "Exit" the focus; released off the button,
+            // it does not end the window.
+            QTest::mousePress(Item(dlg, IDOK), Qt::LeftButton);
+            QCOMPARE(pWnd->focusWidget(), Item(dlg, IDOK));
+            QTest::mouseRelease(pWnd, Qt::LeftButton, {}, QPoint(1, 1));
+            QVERIFY(pWnd->isVisible());
+        });
+    }
+
+    void ExitPullsTheFieldsEscAndCloseDoNot_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("pulled");
+        QTest::newRow("Exit") << 0 << int(IDOK) << "42";
+        QTest::newRow("Esc") << 1 << int(IDCANCEL) << "";
+        QTest::newRow("close button") << 2 << int(IDCANCEL) << "";
+        QTest::newRow("system menu Close") << 3 << int(IDCANCEL) << "";
+    }
+
+    void ExitPullsTheFieldsEscAndCloseDoNot()
+    {
+        QFETCH(int, how);
+        QFETCH(int, result);
+        QFETCH(QString, pulled);
+        CVornicDlg dlg;
+        const INT_PTR nResult = RunModal(dlg, [&] {
+            TypeIntoField(Item(dlg, IDC_VALUE), "42");
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            switch (how)
+            {
+            case 0: Click(dlg, IDOK); break;
+            case 1: PressKey(pWnd, Qt::Key_Escape); break;
+            case 2: pWnd->close(); break;
+            case 3:
+                WhenMenuOpens([](QMenu* pMenu) {
+                    QCOMPARE(pMenu->actions().first()->text(), QString("&Close"));
+                    QTest::keyClick(pMenu, Qt::Key_C);
+                });
+                PressKey(pWnd, Qt::Key_Space, Qt::AltModifier);
+                break;
+            }
+        });
+        QCOMPARE(nResult, INT_PTR(result));
+        QCOMPARE(QString::fromStdString(dlg.m_strValue), pulled);
+    }
+
+    void SystemMenuHoldsCloseAndAbout()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QStringList texts;
+            WhenMenuOpens([&](QMenu* pMenu) {
+                for (const QAction* pAction : pMenu->actions())
+                    texts << (pAction->isSeparator() ? QString("-") : pAction->text());
+                pMenu->close();
+            });
+            // A right-click on the background between "Clear" and "1".
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            const QPoint pt((Item(dlg, IDC_CLEAR)->geometry().right() + Item(dlg, IDC_DIGIT1)->x()) / 2,
+                            Item(dlg, IDC_CLEAR)->geometry().center().y());
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
+            QApplication::sendEvent(pWnd, &event);
+            QCOMPARE(texts, QStringList({ "&Close", "-", "&About Vornic..." }));
+        });
+    }
+
+    void RightClickOnAButtonOpensNoMenu()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            const QPoint pt = Item(dlg, IDC_DIGIT5)->geometry().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
+            QApplication::sendEvent(pWnd, &event);
+            // No menu was left open to run: the event returned at once.
+            QVERIFY(!QApplication::activePopupWidget());
+        });
+    }
+
+    // Every way of closing the About box, several times over, leaves the
+    // calculator as it was.
+    void AboutBoxLeavesTheCalculatorAlone()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            PlayKeys(dlg, "1 . 5 ± . 1 MS × 2 ± . 0 5 = + 3");
+            TypeIntoField(Item(dlg, IDC_ERROR), "0.7");
+            const std::string strValue = FieldText(Item(dlg, IDC_VALUE));
+            const ENGINESTATE before = StateOf(dlg);
+            QCOMPARE(before.nPendingOp, 1);
+            QCOMPARE(before.nLastOp, 3);
+
+            enum { OK_BUTTON, ENTER, ESC, CLOSE_BUTTON };
+            for (int nRound = 0; nRound < 2; ++nRound)
+                for (int how : { OK_BUTTON, ENTER, ESC, CLOSE_BUTTON })
+                {
+                    bool bShown = false;
+                    WhenMenuOpens([](QMenu* pMenu) { QTest::keyClick(pMenu, Qt::Key_A); });
+                    WhenModalOpens(pWnd, [&](QWidget* pAbout) {
+                        bShown = true;
+                        QCOMPARE(pAbout->windowTitle(), QString("About Vornic"));
+                        QCOMPARE(pAbout->parentWidget(), pWnd);
+                        switch (how)
+                        {
+                        case OK_BUTTON: QTest::mouseClick(pAbout->findChild<QPushButton*>(), Qt::LeftButton); break;
+                        case ENTER: PressKey(pAbout, Qt::Key_Return); break;
+                        case ESC: PressKey(pAbout, Qt::Key_Escape); break;
+                        case CLOSE_BUTTON: pAbout->close(); break;
+                        }
+                    });
+                    PressKey(pWnd, Qt::Key_Space, Qt::AltModifier);
+                    QVERIFY(bShown);
+                    QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == pWnd);
+                    QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), strValue);
+                    QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.7"));
+                    QVERIFY(StateOf(dlg) == before);
+                }
+            // The calculator goes on where it was: 3.0 ± 0.27 + 3 ± 0.7.
+            Click(dlg, IDC_EQUALS);
+            QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("6.0"));
+            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.96"));
+        });
+    }
+
+    void F1SaysHelpCannotBeLaunched()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.GetSafeHwnd();
+            for (int nRound = 0; nRound < 2; ++nRound)
+            {
+                QString strText;
+                QMessageBox::Icon icon = QMessageBox::NoIcon;
+                QMessageBox::StandardButtons buttons;
+                WhenModalOpens(pWnd, [&](QWidget* pModal) {
+                    auto* pBox = qobject_cast<QMessageBox*>(pModal);
+                    QVERIFY(pBox);
+                    strText = pBox->text();
+                    icon = pBox->icon();
+                    buttons = pBox->standardButtons();
+                    PressKey(pBox, Qt::Key_Return);
+                });
+                PressKey(pWnd, Qt::Key_F1);
+                QCOMPARE(strText, QString("Failed to launch help."));
+                QCOMPARE(icon, QMessageBox::Warning);
+                QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            }
+            // With Shift, Ctrl or Alt, F1 is no help request.
+            PressKey(pWnd, Qt::Key_F1, Qt::ShiftModifier);
+            PressKey(pWnd, Qt::Key_F1, Qt::ControlModifier);
+            QVERIFY(QApplication::activeModalWidget() == pWnd);
+        });
+    }
+
+    // A text far beyond QLineEdit's default limit of 32767 characters.
+    void MillionCharacterPasteSurvivesAKey()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            const std::string strHuge(1000000, '7');
+            TypeIntoField(Item(dlg, IDC_VALUE), strHuge);
+            Click(dlg, IDC_DIGIT1);
+            auto* pValue = static_cast<QLineEdit*>(Item(dlg, IDC_VALUE));
+            QCOMPARE(pValue->text().size(), qsizetype(1000001));
+            QCOMPARE(AfxFromQString(pValue->text()), strHuge + "1");
+            QCOMPARE(dlg.m_strValue, strHuge + "1");
+        });
+    }
+
+    void PushOfTheShownTextKeepsCaretAndSelection()
+    {
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            PlayKeys(dlg, "1 2 . 5 ± 0 . 5 MS");
+            auto* pValue = static_cast<QLineEdit*>(Item(dlg, IDC_VALUE));
+            auto* pError = static_cast<QLineEdit*>(Item(dlg, IDC_ERROR));
+            pValue->setSelection(1, 2);
+            pError->setCursorPosition(1);
+            // MR pushes the same two texts again.
+            Click(dlg, IDC_MEMRECALL);
+            QCOMPARE(pValue->selectedText(), QString("2."));
+            QCOMPARE(pError->cursorPosition(), 1);
+            // The keypad still types into the error field; its new text
+            // replaces the field's, and the value field keeps its selection.
+            Click(dlg, IDC_DIGIT3);
+            QCOMPARE(pError->text(), QString("0.53"));
+            QCOMPARE(pValue->selectedText(), QString("2."));
+        });
+    }
+
+    void InitInstanceRunsTheWindowAndEndsTheProgram()
+    {
+        CDialog* pMainWnd = nullptr;
+        WhenModalOpens(nullptr, [&](QWidget* pWnd) {
+            pMainWnd = m_app.m_pMainWnd;
+            QCOMPARE(pWnd->windowTitle(), QString("Kelvaro"));
+            PressKey(pWnd, Qt::Key_Escape);
+        });
+        QVERIFY(!m_app.InitInstance());
+        QVERIFY(pMainWnd);
+        QVERIFY(!m_app.m_pMainWnd);
+    }
+};
+
+QTEST_MAIN(CWindowTest)
+#include "WindowTest.moc"

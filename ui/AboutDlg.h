@@ -1,0 +1,12 @@
+// CAboutDlg: the About box. It names the program and its version; OK, Enter,
+// Esc and the close button close it through the base class, and nothing it
+// does reaches the calculator.
+#pragma once
+
+#include "platform/Dialog.h"
+
+class CAboutDlg : public CDialog
+{
+public:
+    CAboutDlg();
+};

@@ -1,0 +1,24 @@
+#include "ui/Vornic.h"
+
+#include "ui/VornicDlg.h"
+
+const COMMANDENTRY<CVornicApp> CVornicApp::s_commandMap[] = {
+    // F1 in any of the program's dialogs
+    { ID_HELP, ID_HELP, &CVornicApp::OnHelp },
+};
+
+bool CVornicApp::OnCmdMsg(UINT nID)
+{
+    return DispatchCommand<CVornicApp>(*this, s_commandMap, nID) || CWinApp::OnCmdMsg(nID);
+}
+
+bool CVornicApp::InitInstance()
+{
+    CVornicDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal(); // Exit and Cancel end the program alike
+    // The window dies with this routine.
+    m_pMainWnd = nullptr;
+    // Returning false ends the program instead of entering a message loop.
+    return false;
+}

@@ -1,0 +1,17 @@
+// CVornicApp: the application object. Its start-up runs the calculator
+// window modally and then ends the program; there is no message loop of
+// its own.
+#pragma once
+
+
+#include "platform/WinApp.h"
+
+class CVornicApp : public CWinApp
+{
+public:
+    bool InitInstance() override;
+    bool OnCmdMsg(UINT nID) override;
+
+private:
+    static const COMMANDENTRY<CVornicApp> s_commandMap[];
+};

@@ -1,0 +1,14 @@
+// vornic: the calculator window.
+#include "platform/Resources.h"
+#include "platform/WinApp.h"
+#include "res/Resources.h"
+#include "ui/Vornic.h"
+
+// The one application object, made before main runs.
+CVornicApp theApp;
+
+int main(int argc, char** argv)
+{
+    AfxSetResourceTable(VornicResources());
+    return AfxWinMain(argc, argv);
+}
