@@ -28,6 +28,7 @@ desktop-file-utils
 appstream
 dpkg-dev
 file
+librsvg2-bin
 "
 
 missing=""
