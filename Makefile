@@ -2,10 +2,13 @@
 # make build  only builds
 # make run    builds and starts the calculator
 # make asan   builds into build-asan/ and runs the tests under ASan and UBSan
+# make install PREFIX=/usr/local   installs the programs and desktop files
+# make package  builds the Debian package build/kelvaro_<version>_<arch>.deb
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run asan install package clean
 
 all: build
 
@@ -28,6 +31,12 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+package: build
+	cd build && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf build build-asan

@@ -24,6 +24,11 @@ xdotool
 imagemagick
 clang
 libclang-rt-14-dev
+desktop-file-utils
+appstream
+dpkg-dev
+file
+librsvg2-bin
 "
 
 missing=""

@@ -1,4 +1,6 @@
 // vornic: the calculator window.
+#include <QGuiApplication>
+
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "res/Resources.h"
@@ -9,6 +11,8 @@ CVornicApp theApp;
 
 int main(int argc, char** argv)
 {
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     AfxSetResourceTable(VornicResources());
     return AfxWinMain(argc, argv);
 }

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Checks the Debian package as a user would meet it.
+#   check-package.sh contents DEB   the package lists every file a desktop needs
+#   check-package.sh runs DEB       the unpacked programs run
+set -eu
+mode=$1
+deb=$2
+app=org.kelvaro.Kelvaro
+
+fail() {
+    echo "check-package: $*" >&2
+    exit 1
+}
+
+case $mode in
+contents)
+    listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+    for f in \
+        ./usr/bin/vornic \
+        ./usr/bin/vornic-keys \
+        ./usr/share/applications/$app.desktop \
+        ./usr/share/metainfo/$app.metainfo.xml \
+        ./usr/share/icons/hicolor/16x16/apps/$app.png \
+        ./usr/share/icons/hicolor/32x32/apps/$app.png \
+        ./usr/share/icons/hicolor/48x48/apps/$app.png \
+        ./usr/share/icons/hicolor/scalable/apps/$app.svg \
+        ./usr/share/man/man1/vornic.1.gz \
+        ./usr/share/man/man1/vornic-keys.1.gz; do
+        printf '%s\n' "$listing" | grep -qx "$f" || fail "$deb lacks $f"
+    done
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    # Found by dpkg-shlibdeps from the binaries, not listed by hand.
+    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
+        printf '%s\n' "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
+    done
+    echo "check-package: contents complete"
+    ;;
+runs)
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    dpkg -x "$deb" "$root"
+    out=$("$root/usr/bin/vornic-keys" 2 + 3 =)
+    [ "$out" = "$(printf '5\t0')" ] || fail "vornic-keys 2 + 3 = printed '$out'"
+    # The calculator runs until it is closed: still running after a few
+    # seconds means it started.
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vornic" || status=$?
+    [ "$status" -eq 124 ] || fail "vornic exited with status $status on the offscreen platform"
+    echo "check-package: unpacked programs run"
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
