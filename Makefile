@@ -2,10 +2,11 @@
 # make build  only builds
 # make run    builds and starts the calculator
 # make asan   builds into build-asan/ and runs the tests under ASan and UBSan
+# make bench  builds and runs the benchmarks (bench/run), one summary table
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run asan bench clean
 
 all: build
 
@@ -28,6 +29,9 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./bench/run
 
 clean:
 	rm -rf build build-asan

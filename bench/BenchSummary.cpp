@@ -64,31 +64,28 @@ void CBenchSummary::WriteRows(std::ostream& out) const
     for (const COMPARISON& c : m_comparisons)
     {
         const auto itBench = m_figures.find(c.strBench);
+        if (itBench == m_figures.end())
+            continue; // not run: filtered out
+        const double dFigure = itBench->second;
         const auto itFloor = c.strFloor.empty() ? m_figures.end() : m_figures.find(c.strFloor);
-        const bool bHaveBench = itBench != m_figures.end();
-        const bool bHaveFloor = itFloor != m_figures.end();
-
-        std::string strFigure = bHaveBench ? FormatSeconds(itBench->second) : "-";
-        std::string strFloor = bHaveFloor ? FormatSeconds(itFloor->second) : "-";
-        std::string strRatio = "-";
-        if (bHaveBench && bHaveFloor && itFloor->second > 0)
-            strRatio = FormatRatio(itBench->second / itFloor->second);
+        const bool bHaveFloor = itFloor != m_figures.end() && itFloor->second > 0;
+        const double dFloor = bHaveFloor ? itFloor->second : 0;
 
         std::string strTarget = "-", strMet = "-";
         if (c.dMaxRatio > 0)
         {
             strTarget = "ratio <= " + FormatRatio(c.dMaxRatio);
-            if (bHaveBench && bHaveFloor)
-                strMet = itBench->second <= c.dMaxRatio * itFloor->second ? "yes" : "NO";
+            if (bHaveFloor)
+                strMet = dFigure <= c.dMaxRatio * dFloor ? "yes" : "NO";
         }
         else if (c.dMaxSeconds > 0)
         {
             strTarget = "< " + FormatSeconds(c.dMaxSeconds);
-            if (bHaveBench)
-                strMet = itBench->second < c.dMaxSeconds ? "yes" : "NO";
+            strMet = dFigure < c.dMaxSeconds ? "yes" : "NO";
         }
-        out << c.strRow << '\t' << strFigure << '\t' << strFloor << '\t' << strRatio << '\t' << strTarget << '\t'
-            << strMet << '\n';
+        out << c.strRow << '\t' << FormatSeconds(dFigure) << '\t' << (bHaveFloor ? FormatSeconds(dFloor) : "-")
+            << '\t' << (bHaveFloor ? FormatRatio(dFigure / dFloor) : "-") << '\t' << strTarget << '\t' << strMet
+            << '\n';
     }
 }
 

@@ -28,8 +28,8 @@ public:
 
     void Record(const std::string& strBench, double dSeconds);
 
-    // One tab-separated line per comparison: benchmark, figure, floor,
-    // ratio, target, met ("yes", "NO", or "-" when a figure is missing).
+    // One tab-separated line per comparison that ran: benchmark, figure,
+    // floor, ratio, target, met ("yes", "NO", or "-" without a floor).
     void WriteRows(std::ostream& out) const;
 
 private:
