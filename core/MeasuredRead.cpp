@@ -6,10 +6,12 @@
 // other short numbers, and the long way digit by digit for everything else.
 #include "core/Measured.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -72,11 +74,23 @@ int64_t ReadExponent(const char*& p, const char* end)
 // The characters after the first ".", all of them.
 inline int CountDecimalsOf(std::string_view strText)
 {
-    // A keyed number is a few characters long, and for those a plain loop
-    // is quicker than the call to memchr behind find.
+    // A number is a few characters long, and for those eight bytes at a
+    // time are quicker than the call to memchr behind find: the lowest
+    // byte flagged by the zero-byte test is always a true ".".
     if (strText.size() <= 32)
     {
-        for (size_t i = 0; i < strText.size(); ++i)
+        size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little)
+            for (; i + 8 <= strText.size(); i += 8)
+            {
+                uint64_t nBytes;
+                std::memcpy(&nBytes, strText.data() + i, 8);
+                const uint64_t nPoints = nBytes ^ 0x2E2E2E2E2E2E2E2E;
+                const uint64_t nFlags = (nPoints - 0x0101010101010101) & ~nPoints & 0x8080808080808080;
+                if (nFlags != 0)
+                    return static_cast<int>(strText.size() - (i + std::countr_zero(nFlags) / 8) - 1);
+            }
+        for (; i < strText.size(); ++i)
             if (strText[i] == '.')
                 return static_cast<int>(strText.size() - i - 1);
         return 0;
@@ -230,26 +244,22 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
         bNegative = *p++ == '-';
     const char* const pNumber = p;
 
-    uint64_t nMantissa = 0; // at most 16 digits: no overflow
-    int nDigits = 0;
-    int nFraction = 0;
+    // Digits, a point, digits; at most 16 of them: no overflow.
+    uint64_t nMantissa = 0;
+    for (; p != end && IsDigit(*p); ++p)
+        nMantissa = nMantissa * 10 + static_cast<unsigned>(*p - '0');
     const char* pPoint = nullptr;
-    for (; p != end; ++p)
+    int nFraction = 0;
+    if (p != end && *p == '.')
     {
-        const unsigned nDigit = static_cast<unsigned char>(*p) - unsigned{ '0' };
-        if (nDigit <= 9)
-        {
-            nMantissa = nMantissa * 10 + nDigit;
-            ++nDigits;
-            nFraction += pPoint != nullptr;
-        }
-        else if (*p == '.' && pPoint == nullptr)
-            pPoint = p;
-        else
-            break;
+        pPoint = p++;
+        const char* const pFraction = p;
+        for (; p != end && IsDigit(*p); ++p)
+            nMantissa = nMantissa * 10 + static_cast<unsigned>(*p - '0');
+        nFraction = static_cast<int>(p - pFraction);
     }
-    if (nDigits == 0)
-        return false;
+    if (p - pNumber == (pPoint ? 1 : 0))
+        return false; // no digit at all
 
     int nExponent = 0;
     if (p != end && (*p == 'e' || *p == 'E'))
@@ -289,7 +299,7 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
 
 void CMeasured::Parse(std::string_view strText)
 {
-    if (ReadTypedNumber(strText, m_dValue, m_nDecimals))
+    if (strText.size() <= kTypedNumber && ReadTypedNumber(strText, m_dValue, m_nDecimals))
         return;
     m_nDecimals = CountDecimalsOf(strText);
     m_dValue = ReadValueOf(strText);
@@ -304,7 +314,7 @@ double CMeasured::ReadValue(std::string_view strText)
 {
     double dValue;
     int nDecimals;
-    if (ReadTypedNumber(strText, dValue, nDecimals))
+    if (strText.size() <= kTypedNumber && ReadTypedNumber(strText, dValue, nDecimals))
         return dValue;
     return ReadValueOf(strText);
 }
