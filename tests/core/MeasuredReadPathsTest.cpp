@@ -127,6 +127,31 @@ TEST(ReadRulePaths, EdgesBetweenTheWays)
         EXPECT_TRUE(ReadsAsReference(psz));
 }
 
+// The first point among bytes of every value, at every place in texts of
+// up to 40 bytes, a second point after it, or none at all.
+TEST(ReadRulePaths, PointAmongAnyBytes)
+{
+    int nFiller = 0;
+    for (size_t nSize = 1; nSize <= 40; ++nSize)
+        for (size_t nPoint = 0; nPoint <= nSize; ++nPoint)
+        {
+            std::string str;
+            for (size_t i = 0; i < nSize; ++i)
+            {
+                char ch = static_cast<char>(nFiller++ % 256);
+                if (ch == '.')
+                    ch = static_cast<char>(0xAE); // "." with the top bit set
+                str += ch;
+            }
+            if (nPoint < nSize)
+                str[nPoint] = '.';
+            if (nPoint + 3 < nSize)
+                str[nPoint + 3] = '.';
+            ASSERT_EQ(ReferenceDecimals(str), CMeasured::CountDecimals(str)) << "size " << nSize << ", point " << nPoint;
+            ASSERT_TRUE(ReadsAsReference(str)) << "size " << nSize << ", point " << nPoint;
+        }
+}
+
 // Random texts near the shape of a number: signs, runs of digits and zeros,
 // points, exponent letters with and without digits, junk, blanks.
 TEST(ReadRulePaths, RandomTextsReadAsTheRuleSays)
