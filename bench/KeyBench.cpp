@@ -5,7 +5,6 @@
 // putting that state back is not timed.
 #include <charconv>
 #include <string>
-#include <vector>
 
 #include "bench/CoreBenchmarks.h"
 #include "core/HeadlessCalculator.h"
@@ -72,10 +71,10 @@ struct SCENARIO
 
 // 2 + and then a value field of nSize characters pasted in; the memory
 // holds that same text.
-SCENARIO* MakeFieldScenario(const char* pszName, size_t nSize)
+SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
 {
-    auto* p = new SCENARIO{ pszName, {} };
-    CHeadlessCalculator& calc = p->calc;
+    SCENARIO scenario{ pszName, {} };
+    CHeadlessCalculator& calc = scenario.calc;
     calc.m_strValueField = "0." + std::string(nSize - 2, '3');
     calc.m_strErrorField = "0.1";
     calc.Press(Key("MS"));
@@ -85,21 +84,21 @@ SCENARIO* MakeFieldScenario(const char* pszName, size_t nSize)
     calc.Press(Key("+"));
     calc.m_strValueField = strField;
     calc.m_strErrorField = "0.1";
-    return p;
+    return scenario;
 }
 
 // 1.000… (a million zeros) ÷ 3 = MS: both fields show a million decimal
 // places, and "=" repeats the division.
-SCENARIO* MakeResultScenario(const char* pszName)
+SCENARIO MakeResultScenario(const char* pszName)
 {
-    auto* p = new SCENARIO{ pszName, {} };
-    CHeadlessCalculator& calc = p->calc;
+    SCENARIO scenario{ pszName, {} };
+    CHeadlessCalculator& calc = scenario.calc;
     calc.m_strValueField = "1." + std::string(1000000, '0');
     calc.Press(Key("\xF7"));
     calc.m_strValueField = "3";
     calc.Press(Key("="));
     calc.Press(Key("MS"));
-    return p;
+    return scenario;
 }
 
 // Keys that leave the state as it was, or only append to a field, are
@@ -140,7 +139,7 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
     summary.AddFigure("key = on keyed texts", "key = on keyed texts", "key = on keyed texts [from_chars, to_chars]");
 
     // Made once and kept for the whole run: the benchmarks point into them.
-    static const SCENARIO* const scenarios[] = {
+    static const SCENARIO scenarios[] = {
         MakeFieldScenario("1 MB field", 1000000),
         MakeFieldScenario("10 MB field", 10000000),
         MakeResultScenario("10^6 places result"),
@@ -155,11 +154,12 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
         { "=", "=", true },       { "Clear", "Clear", true }, { "MS", "MS", false },  { "MR", "MR", true },
     };
 
-    for (const SCENARIO* pScenario : scenarios)
+    for (const SCENARIO& scenario : scenarios)
     {
+        const SCENARIO* pScenario = &scenario;
         const std::string strCopy = std::string("copy ") + pScenario->pszName;
         benchmark::RegisterBenchmark(strCopy.c_str(), CopyField, pScenario)->Unit(benchmark::kMillisecond);
-        const double dMaxSeconds = pScenario == scenarios[0] ? kMaxKeySmall : kMaxKeyLarge;
+        const double dMaxSeconds = pScenario == &scenarios[0] ? kMaxKeySmall : kMaxKeyLarge;
         for (const auto& key : keys)
         {
             const std::string strName = std::string("key ") + key.pszName + " on " + pScenario->pszName;
