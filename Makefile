@@ -4,11 +4,12 @@
 # make asan   builds into build-asan/ and runs the tests under ASan and UBSan
 # make install PREFIX=/usr/local   installs the programs and desktop files
 # make package  builds the Debian package build/kelvaro_<version>_<arch>.deb
+# make bench  builds and runs the benchmarks (bench/run), one summary table
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test run asan install package clean
+.PHONY: all deps configure build test run asan install package bench clean
 
 all: build
 
@@ -37,6 +38,9 @@ install: build
 
 package: build
 	cd build && cpack --config CPackConfig.cmake
+
+bench: build
+	./bench/run
 
 clean:
 	rm -rf build build-asan

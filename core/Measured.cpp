@@ -1,4 +1,4 @@
-// Set and the arithmetic of CMeasured: each result takes its value from one
+// Set and the arithmetic of CMeasured (reading is in MeasuredRead.cpp): each result takes its value from one
 // IEEE operation and its decimal places from the operands.
 #include "core/Measured.h"
 
@@ -10,12 +10,6 @@ void CMeasured::Set(double dValue, int nDecimals)
 {
     m_dValue = dValue;
     m_nDecimals = nDecimals;
-}
-
-void CMeasured::Parse(std::string_view strText)
-{
-    m_nDecimals = CountDecimals(strText);
-    m_dValue = ReadValue(strText);
 }
 
 namespace

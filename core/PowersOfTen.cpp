@@ -1,29 +1,19 @@
 #include "core/PowersOfTen.h"
 
-namespace
+namespace PowersOfTen
 {
-struct POWER
-{
-    double dNearest;
-    int nSide; // sign of (dNearest - 10^k)
-};
-
-constexpr POWER kPowers[] = {
+constexpr POWER g_powers[kHighest - kLowest + 1] = {
 #include "core/PowersOfTen.inc"
 };
 
-static_assert(sizeof kPowers / sizeof kPowers[0] == PowersOfTen::kHighest - PowersOfTen::kLowest + 1);
-} // namespace
-
-double PowersOfTen::Nearest(int k)
+// Made by the compiler, which divides correctly rounded as the machine does.
+constexpr std::array<double, -kLowestReciprocal> MakeReciprocals()
 {
-    return kPowers[k - kLowest].dNearest;
+    std::array<double, -kLowestReciprocal> reciprocals{};
+    for (int k = -1; k >= kLowestReciprocal; --k)
+        reciprocals[static_cast<std::size_t>(-1 - k)] = 1.0 / g_powers[k - kLowest].dNearest;
+    return reciprocals;
 }
 
-bool PowersOfTen::IsAtLeast(double v, int k)
-{
-    // No double lies strictly between 10^k and its nearest double, so one
-    // comparison with that double decides, strict when it lies below.
-    const POWER& power = kPowers[k - kLowest];
-    return power.nSide < 0 ? v > power.dNearest : v >= power.dNearest;
-}
+constexpr std::array<double, -kLowestReciprocal> g_reciprocals = MakeReciprocals();
+} // namespace PowersOfTen

@@ -11,6 +11,8 @@ pkg-config
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+libxcb1-dev
+libxcb-damage0-dev
 qt6-base-dev
 qt6-base-dev-tools
 qt6-qpa-plugins

@@ -1,0 +1,71 @@
+// vornic-bench-baseline: the floor that the calculator's start-up is measured
+// against. A bare QDialog of the calculator window's size with its 2 edit
+// fields and 25 push buttons in their places, and nothing else: no icon, no
+// menu, no templates, no core. It keeps its own copy of the layout on
+// purpose, so that none of the calculator's start-up work is in the floor.
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace
+{
+struct CONTROLDEF
+{
+    int x, y, cx, cy; // dialog units
+    const char16_t* pszCaption; // nullptr for an edit field
+};
+
+// The calculator window's controls, less its one static text.
+constexpr CONTROLDEF kControls[] = {
+    { 55, 110, 20, 15, u"Exit" }, { 5, 5, 60, 15, nullptr },     { 76, 5, 45, 15, nullptr },
+    { 35, 110, 20, 15, u"Copy" }, { 35, 30, 15, 15, u"1" },      { 55, 30, 15, 15, u"2" },
+    { 75, 30, 15, 15, u"3" },     { 35, 50, 15, 15, u"4" },      { 55, 50, 15, 15, u"5" },
+    { 75, 50, 15, 15, u"6" },     { 35, 70, 15, 15, u"7" },      { 55, 70, 15, 15, u"8" },
+    { 75, 70, 15, 15, u"9" },     { 35, 90, 15, 15, u"0" },      { 101, 30, 20, 15, u"+" },
+    { 101, 50, 20, 15, u"-" },    { 101, 70, 20, 15, u"\u00D7" }, { 101, 90, 20, 15, u"\u00F7" },
+    { 5, 50, 20, 15, u"Root" },   { 81, 110, 40, 15, u"=" },     { 75, 90, 15, 15, u"." },
+    { 55, 90, 15, 15, u"\u00B1" }, { 5, 30, 20, 15, u"Clear" },  { 5, 85, 20, 15, u"MS" },
+    { 5, 100, 20, 15, u"MR" },    { 5, 65, 20, 15, u"Pow" },
+};
+
+constexpr int kDialogWidth = 128, kDialogHeight = 130; // dialog units
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSize(8);
+    QApplication::setFont(font);
+
+    // Dialog units as a dialog manager measures them: a quarter of the
+    // average letter width and an eighth of the line height of the font.
+    const QFontMetrics metrics(font);
+    const int nBaseX =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int nBaseY = metrics.height();
+    const auto X = [nBaseX](int n) { return (n * nBaseX + 2) / 4; };
+    const auto Y = [nBaseY](int n) { return (n * nBaseY + 4) / 8; };
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Baseline"));
+    dialog.setFixedSize(X(kDialogWidth), Y(kDialogHeight));
+    for (const CONTROLDEF& control : kControls)
+    {
+        QWidget* pWidget = control.pszCaption ? static_cast<QWidget*>(new QPushButton(
+                                                    QString::fromUtf16(control.pszCaption), &dialog))
+                                              : new QLineEdit(&dialog);
+        pWidget->setGeometry(X(control.x), Y(control.y), X(control.cx), Y(control.cy));
+    }
+    // --size says the size it would show, for the README, and shows nothing.
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--size"))
+    {
+        qInfo("%d x %d pixels (base units %d x %d)", dialog.width(), dialog.height(), nBaseX, nBaseY);
+        return 0;
+    }
+    return dialog.exec();
+}

@@ -1,0 +1,175 @@
+// Key actions on the headless calculator: one "=" on keyed texts beside the
+// same work done with the standard library's conversions, and every key on
+// huge texts: a 1 MB and a 10 MB value field, and a result with a million
+// decimal places. Each iteration presses one key on the same prepared state;
+// putting that state back is not timed.
+#include <charconv>
+#include <string>
+
+#include "bench/CoreBenchmarks.h"
+#include "core/HeadlessCalculator.h"
+
+namespace
+{
+constexpr double kMaxKeySmall = 20e-3; // a 1 MB field
+constexpr double kMaxKeyLarge = 0.1;   // 10 MB, a million places: well under a second
+constexpr int kKeyIterations = 20;
+constexpr int kKeyRepetitions = 3;
+
+const KEYDEF& Key(const char* pszName)
+{
+    return *FindKeyByName(pszName);
+}
+
+// 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone.
+void EngineEquals(benchmark::State& state)
+{
+    CHeadlessCalculator calc;
+    CUncertain accum;
+    accum.Parse("1.5", "0.1");
+    const KEYDEF& equals = Key("=");
+    for (auto _ : state)
+    {
+        calc.m_accum = accum;
+        calc.m_nPendingOp = OP_MULTIPLY;
+        calc.m_strValueField = "2";
+        calc.m_strErrorField = ".05";
+        calc.Press(equals);
+        benchmark::DoNotOptimize(calc.m_strErrorField);
+    }
+}
+
+// The least that "=" has to do: take both texts, read them, propagate, write
+// both results into the fields.
+void EngineEqualsFloor(benchmark::State& state)
+{
+    const double dAccumValue = 1.5, dAccumError = 0.1;
+    std::string strValueField, strErrorField, strValue, strError;
+    char sz[64];
+    for (auto _ : state)
+    {
+        strValueField = "2";
+        strErrorField = ".05";
+        strValue = strValueField;
+        strError = strErrorField;
+        double dValue = 0, dError = 0;
+        std::from_chars(strValue.data(), strValue.data() + strValue.size(), dValue);
+        std::from_chars(strError.data(), strError.data() + strError.size(), dError);
+        const double dProduct = dAccumValue * dValue;
+        const double dProductError = dProduct * (dAccumError / dAccumValue + dError / dValue);
+        strValueField.assign(sz, std::to_chars(sz, sz + sizeof sz, dProduct, std::chars_format::fixed, 1).ptr);
+        strErrorField.assign(sz, std::to_chars(sz, sz + sizeof sz, dProductError, std::chars_format::fixed, 2).ptr);
+        benchmark::DoNotOptimize(strErrorField);
+    }
+}
+
+struct SCENARIO
+{
+    const char* pszName;
+    CHeadlessCalculator calc;
+};
+
+// 2 + and then a value field of nSize characters pasted in; the memory
+// holds that same text.
+SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
+{
+    SCENARIO scenario{ pszName, {} };
+    CHeadlessCalculator& calc = scenario.calc;
+    calc.m_strValueField = "0." + std::string(nSize - 2, '3');
+    calc.m_strErrorField = "0.1";
+    calc.Press(Key("MS"));
+    const std::string strField = calc.m_strValueField;
+    calc.m_strValueField = "2";
+    calc.m_strErrorField = "";
+    calc.Press(Key("+"));
+    calc.m_strValueField = strField;
+    calc.m_strErrorField = "0.1";
+    return scenario;
+}
+
+// 1.000… (a million zeros) ÷ 3 = MS: both fields show a million decimal
+// places, and "=" repeats the division.
+SCENARIO MakeResultScenario(const char* pszName)
+{
+    SCENARIO scenario{ pszName, {} };
+    CHeadlessCalculator& calc = scenario.calc;
+    calc.m_strValueField = "1." + std::string(1000000, '0');
+    calc.Press(Key("\xF7"));
+    calc.m_strValueField = "3";
+    calc.Press(Key("="));
+    calc.Press(Key("MS"));
+    return scenario;
+}
+
+// Keys that leave the state as it was, or only append to a field, are
+// pressed again and again; the rest start from the prepared state each time.
+void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const KEYDEF* pKey, bool bReset)
+{
+    CHeadlessCalculator calc = pScenario->calc;
+    for (auto _ : state)
+    {
+        if (bReset)
+        {
+            state.PauseTiming();
+            calc = pScenario->calc;
+            state.ResumeTiming();
+        }
+        calc.Press(*pKey);
+        benchmark::DoNotOptimize(calc.m_strValueField.data());
+    }
+}
+
+// Copying the value field once: every key that pulls does at least this.
+void CopyField(benchmark::State& state, const SCENARIO* pScenario)
+{
+    std::string str = pScenario->calc.m_strValueField;
+    for (auto _ : state)
+    {
+        str = pScenario->calc.m_strValueField;
+        benchmark::DoNotOptimize(str.data());
+        benchmark::ClobberMemory();
+    }
+}
+} // namespace
+
+void RegisterKeyBenchmarks(CBenchSummary& summary)
+{
+    benchmark::RegisterBenchmark("key = on keyed texts", EngineEquals);
+    benchmark::RegisterBenchmark("key = on keyed texts [from_chars, to_chars]", EngineEqualsFloor);
+    summary.AddFigure("key = on keyed texts", "key = on keyed texts", "key = on keyed texts [from_chars, to_chars]");
+
+    // Made once and kept for the whole run: the benchmarks point into them.
+    static const SCENARIO scenarios[] = {
+        MakeFieldScenario("1 MB field", 1000000),
+        MakeFieldScenario("10 MB field", 10000000),
+        MakeResultScenario("10^6 places result"),
+    };
+    static const struct
+    {
+        const char* pszKey;
+        const char* pszName; // ASCII, for the table
+        bool bReset;
+    } keys[] = {
+        { "5", "5", false },      { ".", ".", false },  { "\xB1", "pm", false }, { "+", "+", true },
+        { "=", "=", true },       { "Clear", "Clear", true }, { "MS", "MS", false },  { "MR", "MR", true },
+    };
+
+    for (const SCENARIO& scenario : scenarios)
+    {
+        const SCENARIO* pScenario = &scenario;
+        const std::string strCopy = std::string("copy ") + pScenario->pszName;
+        benchmark::RegisterBenchmark(strCopy.c_str(), CopyField, pScenario)->Unit(benchmark::kMillisecond);
+        const double dMaxSeconds = pScenario == &scenarios[0] ? kMaxKeySmall : kMaxKeyLarge;
+        for (const auto& key : keys)
+        {
+            const std::string strName = std::string("key ") + key.pszName + " on " + pScenario->pszName;
+            // A fixed count: putting a 10 MB state back takes longer than
+            // most keys, and would otherwise be repeated millions of times.
+            benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &Key(key.pszKey), key.bReset)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kKeyIterations)
+                ->Repetitions(kKeyRepetitions);
+            summary.AddTime(strName, strName, strCopy, dMaxSeconds);
+        }
+    }
+}

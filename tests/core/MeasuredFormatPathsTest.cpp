@@ -1,0 +1,125 @@
+// The formatter takes short cuts where its digit rule is provably exact;
+// every text must still be the one the rule gives. The reference here is
+// the rule written out plainly: for each position the truncated quotient by
+// the double nearest its power of ten, clamped to a digit, and 0 below the
+// smallest power a double holds.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/Measured.h"
+#include "core/PowersOfTen.h"
+
+namespace
+{
+std::string ReferenceFormat(double v, int nDecimals)
+{
+    if (std::isnan(v))
+        return "nan";
+    if (std::isinf(v))
+        return v < 0 ? "-inf" : "inf";
+    std::string str;
+    if (v < 0)
+    {
+        str = '-';
+        v = -v;
+    }
+    int nLead = 0;
+    if (v >= 1)
+        for (nLead = PowersOfTen::kHighest; !PowersOfTen::IsAtLeast(v, nLead); --nLead)
+        {
+        }
+    for (int i = nLead; i >= -nDecimals; --i)
+    {
+        double q = 0;
+        if (i >= PowersOfTen::kLowest)
+        {
+            const double c = PowersOfTen::Nearest(i);
+            q = std::trunc(v / c);
+            if (q > 9)
+                q = 9;
+            else if (!(q >= 0))
+                q = 0;
+            v = v - q * c;
+        }
+        str += static_cast<char>('0' + static_cast<int>(q));
+        if (i == 0 && nDecimals != 0)
+            str += '.';
+    }
+    return str;
+}
+
+::testing::AssertionResult FormatsAsReference(double v, int nDecimals)
+{
+    const std::string strExpected = ReferenceFormat(v, nDecimals);
+    const std::string strText = CMeasured::FormatValue(v, nDecimals);
+    if (strText == strExpected)
+        return ::testing::AssertionSuccess();
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%a", v);
+    return ::testing::AssertionFailure() << sz << " with " << nDecimals << ": expected " << strExpected << ", got "
+                                         << strText;
+}
+
+// Values where a short cut could go wrong: at and beside powers of ten and
+// their multiples, where a quotient rounds up to the next digit; at the
+// ends of the exact integers; the largest and smallest doubles.
+TEST(FormatterPaths, EdgesOfTheShortCuts)
+{
+    for (int k = -30; k <= 30; ++k)
+        for (int nMultiple = 1; nMultiple <= 10; ++nMultiple)
+        {
+            const double dAt = nMultiple * std::stod("1e" + std::to_string(k));
+            double v = dAt;
+            for (int n = 0; n < 3; ++n)
+                v = std::nextafter(v, 0.0);
+            for (int n = 0; n < 7; ++n, v = std::nextafter(v, INFINITY))
+                for (int nDecimals : { 0, 1, 2, 5, 17, 25, 40 })
+                    ASSERT_TRUE(FormatsAsReference(v, nDecimals));
+        }
+    const double values[] = { 0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 1e19, 9999999999999999999.0, 1e21, 1e22,
+                              1e23, 0.5, 0.25, 0.1, 0.3, 0.7, 2.675, 1.0 / 3.0, 2.0 / 3.0, DBL_MAX, DBL_MIN,
+                              DBL_TRUE_MIN, 1e-300, 5e-324, 1e-308, 2.2250738585072009e-308, 0.0, -0.0 };
+    for (double v : values)
+        for (int nDecimals : { 0, 1, 3, 16, 17, 20, 30, 330, 400 })
+        {
+            ASSERT_TRUE(FormatsAsReference(v, nDecimals));
+            ASSERT_TRUE(FormatsAsReference(-v, nDecimals));
+        }
+}
+
+// Random doubles of every size, everyday sizes, and values read from short
+// decimal texts (the results a user sees), with 0 to 40 places.
+TEST(FormatterPaths, RandomValuesFormatAsTheRuleSays)
+{
+    std::mt19937_64 random(11);
+    for (int n = 0; n < 300000; ++n)
+    {
+        double v = 0;
+        switch (n % 3)
+        {
+        case 0:
+            do
+                v = std::bit_cast<double>(random());
+            while (!std::isfinite(v));
+            break;
+        case 1: v = std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 90)); break;
+        default:
+        {
+            // A value of up to 12 digits with 0 to 8 of them after the point.
+            const double dDigits = static_cast<double>(random() % 1000000000000);
+            v = dDigits / std::pow(10.0, static_cast<double>(random() % 9));
+            break;
+        }
+        }
+        const int nDecimals = static_cast<int>(random() % 41);
+        ASSERT_TRUE(FormatsAsReference(v, nDecimals));
+    }
+}
+} // namespace
