@@ -2,10 +2,13 @@
 # make build  only builds
 # make run    builds and starts the calculator
 # make asan   builds into build-asan/ and runs the tests under ASan and UBSan
+# make fuzz   builds the fuzz targets into build-fuzz/ (clang) and runs each
+#             for FUZZ_SECONDS (60) seconds
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run asan fuzz clean
 
 all: build
 
@@ -29,5 +32,10 @@ asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
