@@ -21,6 +21,7 @@ xauth
 x11-utils
 clang
 libclang-rt-14-dev
+llvm-14
 "
 
 missing=""

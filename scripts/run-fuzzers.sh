@@ -10,6 +10,12 @@ BUILD=${1:-build-fuzz}
 BUDGET=${2:-60}
 status=0
 
+# Sanitizer reports with function names and lines (llvm-14 has the tool
+# under its own folder only).
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+fi
+
 for target in read format engine; do
     work="$BUILD/fuzz-work/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
@@ -19,9 +25,11 @@ for target in read format engine; do
     [ "$target" = format ] || dict="-dict=fuzz/number.dict"
     log="$work/fuzz.log"
     echo "fuzz-$target: ${BUDGET}s"
-    # A reading or a key takes milliseconds: 2 s is a hang.
+    # An input takes milliseconds: 2 s is a hang, or reading that is not
+    # linear in the length. Under ASan the engine target reached 1 GB in a
+    # quarter of an hour; 4 GB leaves long runs room.
     # shellcheck disable=SC2086
-    if "$BUILD/fuzz-$target" -max_total_time="$BUDGET" -max_len=4096 -timeout=2 \
+    if "$BUILD/fuzz-$target" -max_total_time="$BUDGET" -max_len=4096 -timeout=2 -rss_limit_mb=4096 \
         -print_final_stats=1 $dict -artifact_prefix="$work/artifacts/" "$work/corpus" >"$log" 2>&1; then
         result=clean
     else
