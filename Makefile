@@ -5,11 +5,14 @@
 # make install PREFIX=/usr/local   installs the programs and desktop files
 # make package  builds the Debian package build/kelvaro_<version>_<arch>.deb
 # make bench  builds and runs the benchmarks (bench/run), one summary table
+# make fuzz   builds the fuzz targets into build-fuzz/ (clang) and runs each
+#             for FUZZ_SECONDS (60) seconds
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test run asan install package bench clean
+.PHONY: all deps configure build test run asan install package bench fuzz clean
 
 all: build
 
@@ -42,5 +45,10 @@ package: build
 bench: build
 	./bench/run
 
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -31,6 +31,7 @@ appstream
 dpkg-dev
 file
 librsvg2-bin
+llvm-14
 "
 
 missing=""

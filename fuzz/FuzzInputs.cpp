@@ -1,0 +1,38 @@
+#include "fuzz/FuzzInputs.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "fuzz/CheckedCalculator.h"
+#include "fuzz/Invariants.h"
+
+std::string FuzzInputs::CheckReadInput(const uint8_t* pData, size_t nSize)
+{
+    const std::string_view strText(reinterpret_cast<const char*>(pData), nSize);
+    std::string str = Invariants::CheckReading(strText);
+    if (str.empty() && nSize > 0 && pData[0] == 0)
+        str = Invariants::CheckLongReading(strText.substr(1), kLongText);
+    return str;
+}
+
+std::string FuzzInputs::CheckFormatInput(const uint8_t* pData, size_t nSize)
+{
+    uint8_t bytes[11] = {};
+    std::memcpy(bytes, pData, nSize < sizeof bytes ? nSize : sizeof bytes);
+    uint64_t nBits = 0;
+    for (int i = 7; i >= 0; --i)
+        nBits = nBits << 8 | bytes[i];
+    const int nDecimals = (bytes[8] | bytes[9] << 8) % (kMaxDecimals + 1);
+    double dValue = std::bit_cast<double>(nBits);
+    if (nSize > 10)
+        dValue = static_cast<double>(static_cast<int64_t>(nBits)) / std::pow(10.0, bytes[10] % 40);
+    return Invariants::CheckFormatting(dValue, nDecimals);
+}
+
+std::string FuzzInputs::CheckEngineInput(const uint8_t* pData, size_t nSize)
+{
+    CCheckedCalculator calc;
+    return calc.PlayBytes(pData, nSize);
+}

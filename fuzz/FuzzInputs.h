@@ -1,0 +1,32 @@
+// How each fuzz target turns its bytes into a case and checks it. The
+// libFuzzer entry points and the replay of the committed corpus in the test
+// suite call these, so a saved input means the same case in both.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace FuzzInputs
+{
+// Longest text the reading target builds by repetition.
+constexpr size_t kLongText = 1 << 18;
+
+// Highest decimal count the formatting target writes: past 1074 places a
+// double has no digits left, and past about 330 the formatter writes zeros.
+constexpr int kMaxDecimals = 1100;
+
+// The bytes are the text. An input whose first byte is 0 is also read with
+// the rest of it repeated to kLongText characters.
+std::string CheckReadInput(const uint8_t* pData, size_t nSize);
+
+// Bytes 0-7 are the double's bits (little-endian), bytes 8-9 the decimal
+// count modulo kMaxDecimals + 1; missing bytes are 0. With a byte 10, the
+// value is instead bytes 0-7 as a signed integer divided by 10 to the power
+// byte 10 modulo 40, for values of everyday sizes and places.
+std::string CheckFormatInput(const uint8_t* pData, size_t nSize);
+
+// Keys and typed texts on a fresh calculator, decoded as
+// CCheckedCalculator::PlayBytes does.
+std::string CheckEngineInput(const uint8_t* pData, size_t nSize);
+} // namespace FuzzInputs

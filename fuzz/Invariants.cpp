@@ -1,0 +1,335 @@
+#include "fuzz/Invariants.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "core/Measured.h"
+
+namespace
+{
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The reading rule keeps this many significant digits of a mantissa; later
+// digits only scale it.
+constexpr int kReferenceDigits = 25;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Same value and the same sign of zero; any nan equals any nan.
+bool SameDouble(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+std::string Show(double d)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.17g (%a)", d, d);
+    return sz;
+}
+
+// The value of the number that strText starts with, as std::from_chars
+// converts it once the digits past the 25th significant one are dropped
+// (those before the point become zeros). Scans the number the way the
+// reading rule describes it and hands that prefix, with "+" dropped and d/D
+// spelled e, to from_chars; bRefused is set if from_chars does not take all
+// of it.
+double ReferenceValue(std::string_view strText, bool& bRefused)
+{
+    size_t i = 0;
+    const size_t n = strText.size();
+    while (i < n && IsBlank(strText[i]))
+        ++i;
+    const std::string_view strRest = strText.substr(i);
+    if (strRest == "inf")
+        return kInf;
+    if (strRest == "-inf")
+        return -kInf;
+    if (strRest == "nan")
+        return std::numeric_limits<double>::quiet_NaN();
+
+    std::string strNumber;
+    if (i < n && (strText[i] == '+' || strText[i] == '-'))
+    {
+        if (strText[i] == '-')
+            strNumber += '-';
+        ++i;
+    }
+
+    bool bAnyDigit = false;
+    int64_t nSignificant = 0;   // digits from the first nonzero one on
+    int64_t nIntegerDigits = 0; // of them, before the point
+    int64_t nFractionZeros = 0; // zeros after the point before any nonzero
+    for (; i < n && IsDigit(strText[i]); ++i)
+    {
+        bAnyDigit = true;
+        if (nSignificant > 0 || strText[i] != '0')
+        {
+            ++nSignificant;
+            ++nIntegerDigits;
+        }
+        strNumber += nSignificant > kReferenceDigits ? '0' : strText[i];
+    }
+    if (i < n && strText[i] == '.')
+    {
+        strNumber += '.';
+        for (++i; i < n && IsDigit(strText[i]); ++i)
+        {
+            bAnyDigit = true;
+            if (nSignificant > 0 || strText[i] != '0')
+                ++nSignificant;
+            else
+                ++nFractionZeros;
+            if (nSignificant <= kReferenceDigits)
+                strNumber += strText[i];
+        }
+    }
+    if (!bAnyDigit)
+        return 0.0; // no number at all, whatever sign came before
+
+    // Position of the leading nonzero digit relative to the point, to tell
+    // an overflow from an underflow when from_chars reports out of range.
+    int64_t nLead = nIntegerDigits > 0 ? nIntegerDigits - 1 : -nFractionZeros - 1;
+
+    // An exponent letter counts only with digits after it (and its sign).
+    if (i < n && (strText[i] == 'e' || strText[i] == 'E' || strText[i] == 'd' || strText[i] == 'D'))
+    {
+        size_t j = i + 1;
+        bool bNegative = false;
+        if (j < n && (strText[j] == '+' || strText[j] == '-'))
+            bNegative = strText[j++] == '-';
+        if (j < n && IsDigit(strText[j]))
+        {
+            strNumber += bNegative ? "e-" : "e";
+            int64_t nExponent = 0;
+            for (; j < n && IsDigit(strText[j]); ++j)
+            {
+                strNumber += strText[j];
+                if (nExponent < 1'000'000'000)
+                    nExponent = nExponent * 10 + (strText[j] - '0');
+            }
+            nLead += bNegative ? -nExponent : nExponent;
+        }
+    }
+
+    double dValue = 0.0;
+    const auto [ptr, ec] = std::from_chars(strNumber.data(), strNumber.data() + strNumber.size(), dValue);
+    if (ec == std::errc::result_out_of_range)
+    {
+        // Beyond the double range: an infinity, or a zero, of the sign.
+        dValue = nLead > 0 ? kInf : 0.0;
+        return strNumber[0] == '-' ? -dValue : dValue;
+    }
+    // The scan above builds only what from_chars takes; if it does not take
+    // all of it, this reference is wrong, which must not pass unseen.
+    if (ec != std::errc() || ptr != strNumber.data() + strNumber.size())
+    {
+        bRefused = true;
+        return 0.0;
+    }
+    return dValue;
+}
+
+// The count of decimal places of a finite double's exact decimal expansion:
+// m 2^k with m odd has -k of them when k < 0. At most 1074.
+int ExactPlaces(double d)
+{
+    const uint64_t nBits = std::bit_cast<uint64_t>(std::fabs(d));
+    if (nBits == 0)
+        return 0;
+    int nExponent = static_cast<int>(nBits >> 52);
+    uint64_t nMantissa = nBits & ((uint64_t{ 1 } << 52) - 1);
+    if (nExponent != 0)
+        nMantissa |= uint64_t{ 1 } << 52;
+    else
+        nExponent = 1; // subnormal
+    const int k = nExponent - 1075 + std::countr_zero(nMantissa);
+    return k < 0 ? -k : 0;
+}
+
+// The double nearest to dValue cut (toward zero) to nDecimals places. The
+// cut is taken on dValue's exact decimal expansion, so only the final
+// conversion rounds.
+double CutToPlaces(double dValue, int nDecimals)
+{
+    const int nExact = ExactPlaces(dValue);
+    const int nKept = std::min(nDecimals, nExact);
+    char sz[1 + 309 + 1 + 1074 + 8];
+    char* p = sz;
+    if (std::signbit(dValue))
+        *p++ = '-';
+    const auto [end, ec] = std::to_chars(p, sz + sizeof sz, std::fabs(dValue), std::chars_format::fixed, nExact);
+    (void)ec;
+    char* pPoint = std::find(p, end, '.');
+    char* pCut = nKept == 0 ? pPoint : pPoint + 1 + nKept;
+    double dCut = 0.0;
+    std::from_chars(sz, pCut, dCut);
+    return dCut;
+}
+
+// The double nearest to 10^-nDecimals; 0 below the smallest subnormal.
+double Unit(int nDecimals)
+{
+    const std::string str = "1e-" + std::to_string(nDecimals);
+    double d = 0.0;
+    std::from_chars(str.data(), str.data() + str.size(), d);
+    return d;
+}
+} // namespace
+
+std::string Invariants::Describe(std::string_view strText)
+{
+    constexpr size_t kShown = 120;
+    std::string str = "\"";
+    for (size_t i = 0; i < strText.size() && i < kShown; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(strText[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"')
+            str += static_cast<char>(c);
+        else
+        {
+            char sz[8];
+            std::snprintf(sz, sizeof sz, "\\x%02X", c);
+            str += sz;
+        }
+    }
+    str += '"';
+    if (strText.size() > kShown)
+        str += "... (" + std::to_string(strText.size()) + " characters)";
+    return str;
+}
+
+std::string Invariants::CheckReading(std::string_view strText)
+{
+    const size_t nPoint = strText.find('.');
+    const size_t nAfter = nPoint == std::string_view::npos ? 0 : strText.size() - nPoint - 1;
+    const int nExpected = nAfter > INT_MAX ? INT_MAX : static_cast<int>(nAfter);
+    const int nDecimals = CMeasured::CountDecimals(strText);
+    if (nDecimals != nExpected)
+        return Describe(strText) + ": " + std::to_string(nDecimals) + " decimal places, not " +
+               std::to_string(nExpected);
+
+    const double dValue = CMeasured::ReadValue(strText);
+    CMeasured m;
+    m.Parse(strText);
+    if (m.GetDecimals() != nDecimals || !SameDouble(m.GetValue(), dValue))
+        return Describe(strText) + ": Parse gives " + Show(m.GetValue()) + " with " +
+               std::to_string(m.GetDecimals()) + " places, its halves " + Show(dValue);
+
+    bool bRefused = false;
+    const double dReference = ReferenceValue(strText, bRefused);
+    if (bRefused)
+        return Describe(strText) + ": from_chars does not take the number this text starts with";
+    if (!SameDouble(dReference, dValue))
+        return Describe(strText) + ": reads " + Show(dValue) + ", from_chars gives " + Show(dReference);
+    return {};
+}
+
+std::string Invariants::CheckLongReading(std::string_view strText, size_t nLength)
+{
+    if (strText.empty())
+        return {};
+    std::string strLong(strText);
+    while (strLong.size() < nLength)
+        strLong += strLong;
+    return CheckReading(strLong);
+}
+
+bool Invariants::HasFormatterShape(std::string_view strText, int nDecimals)
+{
+    if (strText == "inf" || strText == "-inf" || strText == "nan")
+        return true;
+    size_t i = 0;
+    const size_t n = strText.size();
+    if (i < n && strText[i] == '-')
+        ++i;
+    const size_t nStart = i;
+    while (i < n && IsDigit(strText[i]))
+        ++i;
+    if (i == nStart || (i - nStart > 1 && strText[nStart] == '0'))
+        return false;
+    if (nDecimals <= 0)
+        return i == n;
+    if (i == n || strText[i] != '.')
+        return false;
+    ++i;
+    if (n - i != static_cast<size_t>(nDecimals))
+        return false;
+    for (; i < n; ++i)
+        if (!IsDigit(strText[i]))
+            return false;
+    return true;
+}
+
+// The round-trip tolerance. Write T for the text's exact decimal value, C
+// for dValue cut to d places, u = 10^-d. The formatter takes digit i as the
+// truncated quotient by the double nearest 10^i, so:
+// - T is one unit low (or, where a quotient rounds up to a whole number,
+//   one unit high) in the last place: |T - C| <= u, the allowance for
+//   truncating by inexact powers (0.3 with 1 place is "0.2");
+// - each power is off by at most half an ulp and each product and
+//   difference rounds once, adding up to about 3 |v| 2^-53 over all digits:
+//   the double's own precision, which is all that matters once u is below
+//   the double's resolution (1e300 with 0 places is "1" and 300 zeros);
+// - below 1e-308 the powers are subnormal and only absolutely exact, and
+//   positions below 1e-323 are written 0: an absolute allowance of about a
+//   hundred of the smallest subnormals (2^-1074);
+// - reading T back keeps 25 significant digits (relative 1e-24) and rounds
+//   to the nearest double, as does C's conversion (2^-53 each).
+// All together: |read(T) - double(C)| <= u + |v| 2^-50 + 2^-1064, where
+// 2^-50 = 8 x 2^-53 leaves room over the 5 x 2^-53 the steps add up to.
+std::string Invariants::CheckFormattedText(std::string_view strText, double dValue, int nDecimals)
+{
+    const int nPlaces = nDecimals < 0 ? 0 : nDecimals;
+    const std::string strCase = Describe(strText) + " for " + Show(dValue) + " with " + std::to_string(nDecimals) +
+                                " places";
+    if (!HasFormatterShape(strText, nPlaces))
+        return strCase + ": not a formatter text";
+    const double dBack = CMeasured::ReadValue(strText);
+    if (std::isnan(dValue))
+        return strText == "nan" && std::isnan(dBack) ? std::string() : strCase + ": nan is written \"nan\"";
+    if (std::isinf(dValue))
+    {
+        const char* pszWord = dValue < 0 ? "-inf" : "inf";
+        return strText == pszWord && dBack == dValue ? std::string() : strCase + ": should be " + pszWord;
+    }
+    if ((strText[0] == '-') != (dValue < 0))
+        return strCase + ": the sign is wrong";
+    if (CMeasured::CountDecimals(strText) != nPlaces)
+        return strCase + ": reads back with " + std::to_string(CMeasured::CountDecimals(strText)) + " places";
+
+    const double dCut = CutToPlaces(dValue, nPlaces);
+    const double dTolerance = Unit(nPlaces) + std::fabs(dValue) * 0x1p-50 + 0x1p-1064;
+    if (!(std::fabs(dBack - dCut) <= dTolerance))
+        return strCase + ": reads back as " + Show(dBack) + ", the value cut to its places is " + Show(dCut);
+    return {};
+}
+
+std::string Invariants::CheckFormatting(double dValue, int nDecimals)
+{
+    CMeasured m;
+    m.Set(dValue, nDecimals);
+    const std::string strFirst = m.Format();
+    const std::string strSecond = m.Format();
+    if (strFirst != strSecond)
+        return Describe(strFirst) + " then " + Describe(strSecond) + " for " + Show(dValue);
+    if (!SameDouble(m.GetValue(), dValue) || m.GetDecimals() != nDecimals)
+        return "formatting changed " + Show(dValue) + " to " + Show(m.GetValue());
+    if (CMeasured::FormatValue(dValue, nDecimals) != strFirst)
+        return "FormatValue and Format differ for " + Show(dValue);
+    return CheckFormattedText(strFirst, dValue, nDecimals);
+}
