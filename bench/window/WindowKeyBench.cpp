@@ -27,10 +27,11 @@ void Click(int nID)
     static_cast<QAbstractButton*>(g_pDlg->GetDlgItem(nID))->click();
 }
 
-// What the user sees after the key: the window painted again.
+// What the user sees after the key: the whole window painted again. The
+// offscreen platform has no screen to repaint, so it is painted into an image.
 void Repaint()
 {
-    g_pDlg->GetSafeHwnd()->repaint();
+    benchmark::DoNotOptimize(g_pDlg->GetSafeHwnd()->grab());
 }
 
 // A fresh calculator whose value field shows strValue.
@@ -49,6 +50,15 @@ void SendKey(QWidget* pTarget, int nKey, Qt::KeyboardModifiers mods, const QStri
     QKeyEvent release(QEvent::KeyRelease, nKey, mods, strText);
     QApplication::sendEvent(pTarget, &release);
 }
+
+// The floor of every figure below: painting the window again, no key.
+void BM_RepaintOnly(benchmark::State& state)
+{
+    ShowValue(std::string(static_cast<size_t>(state.range(0)), '7'));
+    for (auto _ : state)
+        Repaint();
+}
+BENCHMARK(BM_RepaintOnly)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The keypad's "1" with a value field of state.range(0) characters.
 void BM_DigitButton(benchmark::State& state)
