@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QStyle>
@@ -73,6 +74,7 @@ void CEdit::SetWindowText(std::string_view str)
     m_bUndoIsRedo = false;
     m_bModified = false;
     Relayout();
+    CaretMoved();
     update();
     if (QAccessible::isActive())
     {
@@ -162,7 +164,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
     m_nCaret = m_nSelAnchor = nStart + str.size();
     m_bModified = true;
     Relayout();
-    RestartBlink();
+    CaretMoved();
     update();
 
     if (QAccessible::isActive())
@@ -213,7 +215,7 @@ void CEdit::SelectRange(size_t nAnchor, size_t nCaret)
     m_nSelAnchor = nAnchor;
     m_nCaret = nCaret;
     Relayout();
-    RestartBlink();
+    CaretMoved();
     update();
     if (bSelectionChanged && QAccessible::isActive())
     {
@@ -240,8 +242,11 @@ void CEdit::Relayout()
     m_layout.Update(m_strText, m_nCaret, (m_dwStyle & ES_RIGHT) != 0);
 }
 
-void CEdit::RestartBlink()
+void CEdit::CaretMoved()
 {
+    // An input method's window follows the caret.
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     // The caret shows at once after every key, and blinks from there.
     m_bCaretShown = true;
     const int nFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
@@ -389,7 +394,7 @@ void CEdit::focusInEvent(QFocusEvent* pEvent)
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         SelectRange(0, m_strText.size());
-    RestartBlink();
+    CaretMoved();
     update();
     QWidget::focusInEvent(pEvent);
 }

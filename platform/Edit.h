@@ -131,7 +131,8 @@ private:
     void SelectRange(size_t nAnchor, size_t nCaret);
     void SetPrimarySelection() const;
     void Relayout();
-    void RestartBlink();
+    // Shows the caret at once and lets an input method follow it.
+    void CaretMoved();
     void InitStyleOption(QStyleOptionFrame& option) const;
     double TextX(size_t n) const;
     size_t NextWordStart(size_t n) const;
