@@ -152,9 +152,11 @@ void CEditLayout::Update(std::string_view str, size_t nCaret, bool bRightAligned
             dTotal += m_widths[static_cast<unsigned char>(ch)];
         if (dTotal <= dUsable)
         {
+            // Right-aligned, the caret at the end keeps a pixel free of the
+            // area's edge, as line edits draw it.
             Reset();
             if (bRightAligned)
-                m_dAnchorX = std::floor(dUsable - dTotal);
+                m_dAnchorX = std::max(0.0, dUsable - 1 - std::round(dTotal));
             return;
         }
     }

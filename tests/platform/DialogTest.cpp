@@ -50,13 +50,13 @@ private slots:
             QCOMPARE(dlg.GetDlgItem(IDC_GO)->accessibleName(), QString("Go"));
             QVERIFY(static_cast<QPushButton*>(dlg.GetDlgItem(IDC_GO))->isDefault());
             QVERIFY(!dlg.GetDlgItem(IDC_OFF)->isEnabled());
-            // The empty right-aligned field has its caret at the right end,
-            // the left-aligned one at the left.
+            // The empty right-aligned field has its caret at the right end, a
+            // pixel in from the edge; the left-aligned one at the left.
             const CEdit* pRight = dlg.Edit(IDC_TEXT);
             const CEdit* pLeft = dlg.Edit(IDC_OTHER);
             QCOMPARE(pRight->GetStyle() & ES_RIGHT, DWORD(ES_RIGHT));
             QCOMPARE(pLeft->GetStyle() & ES_RIGHT, DWORD(0));
-            QCOMPARE(pRight->PosFromChar(0).x(), pRight->GetRect().right() + 1 - pRight->GetCaretRect().width());
+            QCOMPARE(pRight->PosFromChar(0).x(), pRight->GetRect().right() - pRight->GetCaretRect().width());
             QCOMPARE(pLeft->PosFromChar(0).x(), pLeft->GetRect().left());
             QVERIFY(!dlg.GetDlgItem(IDC_STATIC));
         });

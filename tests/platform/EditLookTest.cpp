@@ -21,16 +21,22 @@ private slots:
         QTest::addColumn<int>("selFrom");
         QTest::addColumn<int>("selTo");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("left, fits") << "0.05" << false << -1 << 0 << 0 << true;
-        QTest::newRow("right, fits") << "12.5" << true << -1 << 0 << 0 << true;
-        QTest::newRow("empty, right") << "" << true << -1 << 0 << 0 << true;
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("left, fits") << "0.05" << false << -1 << 0 << 0 << true << false;
+        QTest::newRow("right, fits") << "12.5" << true << -1 << 0 << 0 << true << false;
+        QTest::newRow("empty, right") << "" << true << -1 << 0 << 0 << true << false;
         // A wider text keeps its start on a whole pixel; a right-aligned line
         // edit may put it half a pixel off, so only left-aligned ones compare.
-        QTest::newRow("wider, caret at the end") << "0.0000012345678901" << false << -1 << 0 << 0 << true;
-        QTest::newRow("wider, caret at the start") << "0.0000012345678901" << false << 0 << 0 << 0 << true;
-        QTest::newRow("selection") << "12.5" << false << -1 << 1 << 3 << true;
-        QTest::newRow("disabled") << "3.0" << true << -1 << 0 << 0 << false;
-        QTest::newRow("letters and signs") << QString::fromLatin1("\xB1\xD7\xF7 abc") << false << -1 << 0 << 0 << true;
+        QTest::newRow("wider, caret at the end") << "0.0000012345678901" << false << -1 << 0 << 0 << true << false;
+        QTest::newRow("wider, caret at the start") << "0.0000012345678901" << false << 0 << 0 << 0 << true << false;
+        QTest::newRow("selection") << "12.5" << false << -1 << 1 << 3 << true << false;
+        QTest::newRow("disabled") << "3.0" << true << -1 << 0 << 0 << false << false;
+        // With the focus: the frame, and the caret where a line edit puts it.
+        QTest::newRow("focused, empty, right") << "" << true << -1 << 0 << 0 << true << true;
+        QTest::newRow("focused, caret inside") << "0.05" << false << 2 << 0 << 0 << true << true;
+        QTest::newRow("focused, right, caret at the end") << "12.5" << true << -1 << 0 << 0 << true << true;
+        QTest::newRow("focused, caret on a selection") << "0.05" << false << 2 << 4 << 2 << true << true;
+        QTest::newRow("letters and signs") << QString::fromLatin1("\xB1\xD7\xF7 abc") << false << -1 << 0 << 0 << true << false;
     }
 
     void LooksLikeALineEdit()
@@ -41,6 +47,7 @@ private slots:
         QFETCH(int, selFrom);
         QFETCH(int, selTo);
         QFETCH(bool, enabled);
+        QFETCH(bool, focused);
         const QFont font = AfxDialogFont("MS Sans Serif", 8);
         const QSize size(105, 24);
 
@@ -67,8 +74,20 @@ private slots:
         line.setEnabled(enabled);
         edit.setEnabled(enabled);
 
-        const QImage expected = line.grab().toImage();
-        const QImage shown = edit.grab().toImage();
+        // Each drawn as the active window with the focus, when asked for.
+        auto Shown = [focused](QWidget& widget) {
+            if (focused)
+            {
+                widget.show();
+                widget.activateWindow();
+                if (!QTest::qWaitForWindowActive(&widget))
+                    qWarning("the window did not become active");
+                widget.setFocus();
+            }
+            return widget.grab().toImage();
+        };
+        const QImage expected = Shown(line);
+        const QImage shown = Shown(edit);
         QCOMPARE(shown, expected);
     }
 };

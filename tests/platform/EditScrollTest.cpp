@@ -14,6 +14,14 @@ int RightmostCaret(const CEdit& edit)
     return edit.GetRect().right() + 1 - edit.GetCaretRect().width();
 }
 
+// A right-aligned text that fits ends a pixel or two in from there: its
+// start sits on a whole pixel, and the caret keeps a pixel free.
+bool FitsAtTheRight(const CEdit& edit)
+{
+    const int nGap = RightmostCaret(edit) - edit.PosFromChar(edit.GetWindowText().size()).x();
+    return nGap >= 1 && nGap <= 2;
+}
+
 bool CaretInView(const CEdit& edit)
 {
     return edit.GetRect().contains(edit.GetCaretRect());
@@ -48,7 +56,7 @@ private slots:
         auto pEdit = MakeEdit(right ? ES_RIGHT : ES_LEFT);
         pEdit->SetWindowText("12.5");
         if (right)
-            QVERIFY(qAbs(pEdit->PosFromChar(4).x() - RightmostCaret(*pEdit)) <= 1);
+            QVERIFY(FitsAtTheRight(*pEdit));
         else
             QCOMPARE(pEdit->PosFromChar(0).x(), pEdit->GetRect().left());
         // Moving the caret in a text that fits scrolls nothing.
@@ -107,7 +115,7 @@ private slots:
         }
         // Once it fits, the text is aligned again.
         if (right)
-            QVERIFY(qAbs(pEdit->PosFromChar(pEdit->GetCaretIndex()).x() - RightmostCaret(*pEdit)) <= 1);
+            QVERIFY(FitsAtTheRight(*pEdit));
         else
             QCOMPARE(pEdit->PosFromChar(0).x(), pEdit->GetRect().left());
     }
