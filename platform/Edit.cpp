@@ -49,7 +49,6 @@ CEdit::CEdit(DWORD dwStyle, QWidget* pParent) : QWidget(pParent), m_dwStyle(dwSt
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_layout.SetWidths(CCharWidths(font()));
     Relayout();
 }
 
@@ -237,6 +236,12 @@ void CEdit::SetPrimarySelection() const
 
 void CEdit::Relayout()
 {
+    // An empty field needs no advances, so the window opens without them.
+    if (!m_bWidthsMeasured && !m_strText.empty())
+    {
+        m_layout.SetWidths(CCharWidths(font()));
+        m_bWidthsMeasured = true;
+    }
     const QRect rc = GetRect();
     m_layout.SetArea(rc.width(), CaretWidth(*this));
     m_layout.Update(m_strText, m_nCaret, (m_dwStyle & ES_RIGHT) != 0);
@@ -422,7 +427,7 @@ void CEdit::changeEvent(QEvent* pEvent)
     switch (pEvent->type())
     {
     case QEvent::FontChange:
-        m_layout.SetWidths(CCharWidths(font()));
+        m_bWidthsMeasured = false;
         Relayout();
         break;
     case QEvent::StyleChange:

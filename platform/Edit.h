@@ -151,6 +151,7 @@ private:
     bool m_bUndoIsRedo = false; // the last change was an Undo
 
     CEditLayout m_layout;
+    bool m_bWidthsMeasured = false; // for the current font
     bool m_bCaretShown = true;
     QBasicTimer m_timerBlink;
     QBasicTimer m_timerTripleClick;
