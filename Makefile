@@ -2,10 +2,11 @@
 # make build  only builds
 # make run    builds and starts the calculator
 # make asan   builds into build-asan/ and runs the tests under ASan and UBSan
+# make bench-window  builds into build-bench/ and times keys in the window
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run asan bench-window clean
 
 all: build
 
@@ -28,6 +29,11 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+bench-window: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIC_BENCHMARKS=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j $(JOBS) --target bench_window_keys
+	./build-bench/bench_window_keys
 
 clean:
 	rm -rf build build-asan
