@@ -110,6 +110,13 @@ private slots:
         QVERIFY(!pEdit->CanUndo());
         QVERIFY(!pEdit->GetModify());
         QCOMPARE(StateOf(*pEdit), std::string("7|"));
+        // A replacement that cannot be undone forgets the step before it.
+        PlayKeys(pEdit.get(), "\"8");
+        pEdit->SetSel(0, 1);
+        pEdit->ReplaceSel("12", false);
+        QVERIFY(!pEdit->CanUndo());
+        PlayKeys(pEdit.get(), "Ctrl+Z");
+        QCOMPARE(StateOf(*pEdit), std::string("12|8"));
     }
 
     void MouseSelects()
