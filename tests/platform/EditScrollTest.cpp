@@ -120,6 +120,35 @@ private slots:
             QCOMPARE(pEdit->PosFromChar(0).x(), pEdit->GetRect().left());
     }
 
+    // Each move of the mouse past an edge selects, and scrolls, further.
+    void DraggingPastAnEdgeScrolls()
+    {
+        auto pEdit = MakeEdit(ES_LEFT, 60);
+        pEdit->SetWindowText("0.000001234567890123456789");
+        QTest::keyClick(pEdit.get(), Qt::Key_Home);
+        MouseAt(pEdit.get(), QEvent::MouseButtonPress, Qt::LeftButton, Gap(*pEdit, 0));
+        const QPoint ptPast(pEdit->width() + 10, 10);
+        size_t nLast = 0;
+        while (pEdit->GetCaretIndex() < pEdit->GetWindowText().size())
+        {
+            MouseAt(pEdit.get(), QEvent::MouseMove, Qt::LeftButton, ptPast);
+            QVERIFY(pEdit->GetCaretIndex() > nLast);
+            QVERIFY(CaretInView(*pEdit));
+            nLast = pEdit->GetCaretIndex();
+        }
+        MouseAt(pEdit.get(), QEvent::MouseButtonRelease, Qt::LeftButton, ptPast);
+        QCOMPARE(pEdit->GetSelText(), pEdit->GetWindowText());
+        // And back past the left edge.
+        MouseAt(pEdit.get(), QEvent::MouseButtonPress, Qt::LeftButton, pEdit->GetCaretRect().center());
+        while (pEdit->GetCaretIndex() > 0)
+        {
+            MouseAt(pEdit.get(), QEvent::MouseMove, Qt::LeftButton, QPoint(-10, 10));
+            QVERIFY(pEdit->GetCaretIndex() < nLast);
+            QVERIFY(CaretInView(*pEdit));
+            nLast = pEdit->GetCaretIndex();
+        }
+    }
+
     void ResizeAndFontKeepTheCaretInView()
     {
         auto pEdit = MakeEdit(ES_RIGHT, 105);
