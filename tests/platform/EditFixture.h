@@ -30,6 +30,17 @@ inline std::unique_ptr<CEdit> MakeEdit(DWORD dwStyle, int nWidth = 105)
     return pEdit;
 }
 
+// The widget drawn as the active window with the focus.
+inline QImage ImageWithFocus(QWidget& widget)
+{
+    widget.show();
+    widget.activateWindow();
+    if (!QTest::qWaitForWindowActive(&widget))
+        qWarning("the window did not become active");
+    widget.setFocus();
+    return widget.grab().toImage();
+}
+
 inline void SetState(CEdit& edit, const std::string& strState)
 {
     std::string strText;

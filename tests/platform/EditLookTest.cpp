@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/DialogUnits.h"
-#include "platform/Edit.h"
-#include "platform/Resources.h"
+#include "tests/platform/EditFixture.h"
+
+using namespace EditFixture;
 
 class CEditLookTest : public QObject
 {
@@ -74,20 +74,8 @@ private slots:
         line.setEnabled(enabled);
         edit.setEnabled(enabled);
 
-        // Each drawn as the active window with the focus, when asked for.
-        auto Shown = [focused](QWidget& widget) {
-            if (focused)
-            {
-                widget.show();
-                widget.activateWindow();
-                if (!QTest::qWaitForWindowActive(&widget))
-                    qWarning("the window did not become active");
-                widget.setFocus();
-            }
-            return widget.grab().toImage();
-        };
-        const QImage expected = Shown(line);
-        const QImage shown = Shown(edit);
+        const QImage expected = focused ? ImageWithFocus(line) : line.grab().toImage();
+        const QImage shown = focused ? ImageWithFocus(edit) : edit.grab().toImage();
         QCOMPARE(shown, expected);
     }
 };

@@ -229,14 +229,7 @@ private slots:
         pControls->SetWindowText("a\r\nb\tc");
         for (size_t n = 0; n <= 6; ++n)
             QCOMPARE(pControls->PosFromChar(n), pSpaces->PosFromChar(n));
-        // Each drawn as the active window with the focus.
-        auto Shown = [](CEdit& edit) {
-            edit.activateWindow();
-            (void)QTest::qWaitForWindowActive(&edit);
-            edit.setFocus();
-            return edit.grab().toImage();
-        };
-        QCOMPARE(Shown(*pControls), Shown(*pSpaces));
+        QCOMPARE(ImageWithFocus(*pControls), ImageWithFocus(*pSpaces));
     }
 
     void PrimarySelection()
