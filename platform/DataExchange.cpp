@@ -1,17 +1,16 @@
 #include "platform/DataExchange.h"
 
-#include <QLineEdit>
-
 #include "platform/Dialog.h"
-#include "platform/Text.h"
+#include "platform/Edit.h"
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {
-    auto* pEdit = dynamic_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
+    auto* pEdit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
     if (!pEdit)
         return;
+    // Both ways a plain copy of the bytes, and the comparison one memcmp.
     if (pDX->m_bSaveAndValidate)
-        value = AfxFromQString(pEdit->text());
-    else if (!AfxIsSameText(pEdit->text(), value))
-        pEdit->setText(AfxToQString(value));
+        value = pEdit->GetWindowText();
+    else if (pEdit->GetWindowText() != value)
+        pEdit->SetWindowText(value);
 }

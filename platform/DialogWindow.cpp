@@ -1,17 +1,15 @@
 #include "platform/DialogWindow.h"
 
-#include <climits>
-
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/Dialog.h"
+#include "platform/Edit.h"
 #include "platform/Icon.h"
 #include "platform/Menu.h"
 #include "platform/Text.h"
@@ -132,11 +130,8 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
     }
     case CK_EDIT:
     {
-        auto* pEdit = new QLineEdit(this);
+        auto* pEdit = new CEdit(item.dwStyle, this);
         pEdit->setFocusPolicy(focus);
-        // No length limit: QLineEdit would cut at 32767 characters.
-        pEdit->setMaxLength(INT_MAX);
-        pEdit->setAlignment(((item.dwStyle & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         return pEdit;
     }
     case CK_STATIC:

@@ -15,25 +15,27 @@ QString AfxToQString(std::string_view str)
 
 std::string AfxFromQString(const QString& qstr)
 {
-    std::string str;
-    str.reserve(static_cast<size_t>(qstr.size()));
+    // Written through a pointer: a paste may bring ten million characters.
+    std::string str(static_cast<size_t>(qstr.size()), '\0');
+    char* pOut = str.data();
     const QChar* p = qstr.constData();
     const QChar* pEnd = p + qstr.size();
     for (; p < pEnd; ++p)
     {
         const char16_t ch = p->unicode();
         if (ch < 0x80)
-            str += static_cast<char>(ch);
+            *pOut++ = static_cast<char>(ch);
         else if (QChar::isHighSurrogate(ch))
         {
             // A character beyond the BMP is one "?", not one per half.
             if (p + 1 < pEnd && p[1].isLowSurrogate())
                 ++p;
-            str += '?';
+            *pOut++ = '?';
         }
         else
-            str += Cp1252::FromUnicode(ch);
+            *pOut++ = Cp1252::FromUnicode(ch);
     }
+    str.resize(static_cast<size_t>(pOut - str.data()));
     return str;
 }
 

@@ -1,6 +1,8 @@
 // The dialog layer on its fixture: controls built from a template,
 // keyboard, focus and data exchange.
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -48,8 +50,14 @@ private slots:
             QCOMPARE(dlg.GetDlgItem(IDC_GO)->accessibleName(), QString("Go"));
             QVERIFY(static_cast<QPushButton*>(dlg.GetDlgItem(IDC_GO))->isDefault());
             QVERIFY(!dlg.GetDlgItem(IDC_OFF)->isEnabled());
-            QVERIFY(dlg.Edit(IDC_TEXT)->alignment() & Qt::AlignRight);
-            QVERIFY(dlg.Edit(IDC_OTHER)->alignment() & Qt::AlignLeft);
+            // The empty right-aligned field has its caret at the right end, a
+            // pixel in from the edge; the left-aligned one at the left.
+            const CEdit* pRight = dlg.Edit(IDC_TEXT);
+            const CEdit* pLeft = dlg.Edit(IDC_OTHER);
+            QCOMPARE(pRight->GetStyle() & ES_RIGHT, DWORD(ES_RIGHT));
+            QCOMPARE(pLeft->GetStyle() & ES_RIGHT, DWORD(0));
+            QCOMPARE(pRight->PosFromChar(0).x(), pRight->GetRect().right() - pRight->GetCaretRect().width());
+            QCOMPARE(pLeft->PosFromChar(0).x(), pLeft->GetRect().left());
             QVERIFY(!dlg.GetDlgItem(IDC_STATIC));
         });
         // The window is gone once DoModal returns.
@@ -155,18 +163,28 @@ private slots:
     {
         CFixtureDlg dlg;
         RunModal(dlg, [&] {
-            QLineEdit* pEdit = dlg.Edit(IDC_TEXT);
+            CEdit* pEdit = dlg.Edit(IDC_TEXT);
             std::string strHuge(1000000, '1');
             strHuge[500000] = '\xB1';
             dlg.m_strText = strHuge;
             dlg.UpdateData(false);
-            QCOMPARE(pEdit->text().size(), qsizetype(1000000));
-            QCOMPARE(pEdit->text().at(500000), QChar(0xB1));
+            QCOMPARE(pEdit->GetWindowText().size(), size_t(1000000));
+            QCOMPARE(pEdit->GetWindowText()[500000], '\xB1');
             dlg.m_strText.clear();
             dlg.UpdateData(true);
             QVERIFY(dlg.m_strText == strHuge);
 
-            pEdit->setText(QString::fromUtf8("2×3 中"));
+            // Characters the code page lacks become "?" as they come in:
+            // pasted, typed or committed by an input method.
+            pEdit->SetWindowText({});
+            pEdit->setFocus();
+            QApplication::clipboard()->setText(QString::fromUtf8("2×"));
+            QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(pEdit, "3 ");
+            QInputMethodEvent commit;
+            commit.setCommitString(QString::fromUtf8("中"));
+            QApplication::sendEvent(pEdit, &commit);
+            QCOMPARE(pEdit->GetWindowText(), std::string("2\xD7" "3 ?"));
             dlg.UpdateData(true);
             QCOMPARE(dlg.m_strText, std::string("2\xD7" "3 ?"));
         });
@@ -176,19 +194,22 @@ private slots:
     {
         CFixtureDlg dlg;
         RunModal(dlg, [&] {
-            QLineEdit* pEdit = dlg.Edit(IDC_TEXT);
+            CEdit* pEdit = dlg.Edit(IDC_TEXT);
             dlg.m_strText.assign(1000000, '4');
             dlg.m_strText += '\xB1';
             dlg.UpdateData(false);
-            pEdit->setSelection(10, 5);
-            pEdit->setModified(true);
+            pEdit->SetSel(10, 15);
+            pEdit->SetModify(true);
             dlg.UpdateData(false);
-            QCOMPARE(pEdit->selectionStart(), 10);
-            QCOMPARE(pEdit->selectedText(), QString("44444"));
-            QVERIFY(pEdit->isModified());
+            size_t nStart = 0;
+            size_t nEnd = 0;
+            pEdit->GetSel(nStart, nEnd);
+            QCOMPARE(nStart, size_t(10));
+            QCOMPARE(pEdit->GetSelText(), std::string("44444"));
+            QVERIFY(pEdit->GetModify());
             dlg.m_strText.assign(1, '5'); // not = "5": GCC 12 warns wrongly (-Wrestrict)
             dlg.UpdateData(false);
-            QCOMPARE(pEdit->text(), QString("5"));
+            QCOMPARE(pEdit->GetWindowText(), std::string("5"));
         });
     }
 

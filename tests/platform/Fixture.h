@@ -5,10 +5,9 @@
 
 #include <vector>
 
-#include <QLineEdit>
-
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/Edit.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -66,7 +65,7 @@ public:
         return DispatchCommand<CFixtureDlg>(*this, kMap, nID) || CDialog::OnCmdMsg(nID);
     }
 
-    QLineEdit* Edit(int nID) const { return static_cast<QLineEdit*>(GetDlgItem(nID)); }
+    CEdit* Edit(int nID) const { return static_cast<CEdit*>(GetDlgItem(nID)); }
     QWidget* Window() const { return GetSafeHwnd(); }
 
     std::vector<UINT> m_commands;

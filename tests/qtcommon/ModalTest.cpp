@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/Dialog.h"
+#include "platform/Edit.h"
 #include "platform/Text.h"
 #include "tools/KeyText.h"
 
@@ -84,7 +84,7 @@ void PressKey(QWidget* pWindow, int nKey, int nModifiers)
 
 std::string FieldText(QWidget* pEdit)
 {
-    return KeyText::EncodeFieldText(AfxFromQString(static_cast<QLineEdit*>(pEdit)->text()));
+    return KeyText::EncodeFieldText(static_cast<CEdit*>(pEdit)->GetWindowText());
 }
 
 void TypeIntoField(QWidget* pEdit, const std::string& strCp1252)

@@ -9,7 +9,6 @@
 #include "platform/Afx.h"
 
 class CDialog;
-class QLineEdit;
 class QMenu;
 class QMessageBox;
 class QWidget;

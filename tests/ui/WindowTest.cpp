@@ -2,13 +2,13 @@
 // id, keys, text typed into the fields, the system menu and F1.
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/KeyTable.h"
+#include "platform/Edit.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "res/Resources.h"
@@ -27,6 +27,11 @@ QWidget* Item(const CVornicDlg& dlg, int nID)
     if (!pItem)
         qFatal("no control %d", nID);
     return pItem;
+}
+
+CEdit* Edit(const CVornicDlg& dlg, int nID)
+{
+    return static_cast<CEdit*>(Item(dlg, nID));
 }
 
 void Click(const CVornicDlg& dlg, int nID)
@@ -89,8 +94,8 @@ private slots:
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
             QCOMPARE(pWnd->windowTitle(), QString("Kelvaro"));
-            QCOMPARE(static_cast<QLineEdit*>(Item(dlg, IDC_VALUE))->text(), QString());
-            QCOMPARE(static_cast<QLineEdit*>(Item(dlg, IDC_ERROR))->text(), QString());
+            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string());
+            QCOMPARE(Edit(dlg, IDC_ERROR)->GetWindowText(), std::string());
             QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_VALUE));
             QVERIFY(dlg.m_bMemoryEmpty);
             QCOMPARE(dlg.m_nPendingOp, 0);
@@ -331,7 +336,7 @@ private slots:
         });
     }
 
-    // A text far beyond QLineEdit's default limit of 32767 characters.
+    // A text far beyond the 32767 characters where line edits often stop.
     void MillionCharacterPasteSurvivesAKey()
     {
         CVornicDlg dlg;
@@ -339,9 +344,9 @@ private slots:
             const std::string strHuge(1000000, '7');
             TypeIntoField(Item(dlg, IDC_VALUE), strHuge);
             Click(dlg, IDC_DIGIT1);
-            auto* pValue = static_cast<QLineEdit*>(Item(dlg, IDC_VALUE));
-            QCOMPARE(pValue->text().size(), qsizetype(1000001));
-            QCOMPARE(AfxFromQString(pValue->text()), strHuge + "1");
+            const CEdit* pValue = Edit(dlg, IDC_VALUE);
+            QCOMPARE(pValue->GetWindowText().size(), size_t(1000001));
+            QCOMPARE(pValue->GetWindowText(), strHuge + "1");
             QCOMPARE(dlg.m_strValue, strHuge + "1");
         });
     }
@@ -351,19 +356,19 @@ private slots:
         CVornicDlg dlg;
         RunModal(dlg, [&] {
             PlayKeys(dlg, "1 2 . 5 ± 0 . 5 MS");
-            auto* pValue = static_cast<QLineEdit*>(Item(dlg, IDC_VALUE));
-            auto* pError = static_cast<QLineEdit*>(Item(dlg, IDC_ERROR));
-            pValue->setSelection(1, 2);
-            pError->setCursorPosition(1);
+            CEdit* pValue = Edit(dlg, IDC_VALUE);
+            CEdit* pError = Edit(dlg, IDC_ERROR);
+            pValue->SetSel(1, 3);
+            pError->SetSel(1, 1);
             // MR pushes the same two texts again.
             Click(dlg, IDC_MEMRECALL);
-            QCOMPARE(pValue->selectedText(), QString("2."));
-            QCOMPARE(pError->cursorPosition(), 1);
+            QCOMPARE(pValue->GetSelText(), std::string("2."));
+            QCOMPARE(pError->GetCaretIndex(), size_t(1));
             // The keypad still types into the error field; its new text
             // replaces the field's, and the value field keeps its selection.
             Click(dlg, IDC_DIGIT3);
-            QCOMPARE(pError->text(), QString("0.53"));
-            QCOMPARE(pValue->selectedText(), QString("2."));
+            QCOMPARE(pError->GetWindowText(), std::string("0.53"));
+            QCOMPARE(pValue->GetSelText(), std::string("2."));
         });
     }
 

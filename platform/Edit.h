@@ -1,0 +1,160 @@
+// CEdit: the edit control of a dialog template, one line of text. It keeps
+// its text as Windows-1252 bytes, as the program does, so handing a text in
+// or out is one copy and comparing it with the shown one is one memcmp; a
+// character typed or pasted that the code page lacks becomes "?" at once.
+// It measures and paints only what it shows (CEditLayout), so a key costs
+// the same with ten characters as with ten million, apart from copying them.
+//
+// It does what a line edit on the desktop does: typing and input methods,
+// the caret and selection keys (Shift, Ctrl by word, Home, End, Ctrl+A),
+// mouse selection (double-click a word, triple-click all, Shift+click), the
+// clipboard keys (Ctrl+C/X/V, Ctrl+Insert, Shift+Delete, Shift+Insert), the
+// X11 primary selection (selecting sets it, a middle click pastes it), one
+// step of undo that a second undo takes back, a context menu, horizontal
+// scrolling that keeps the caret in view, and a screen reader's interface
+// (EditAccessible.h). Pasted newlines and tabs are kept as they are and
+// shown as spaces. It knows nothing of dialogs: Enter, Esc and Tab reach the
+// window untouched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QBasicTimer>
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/Afx.h"
+#include "platform/EditLayout.h"
+
+class QStyleOptionFrame;
+
+class CEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // ES_RIGHT in dwStyle aligns a text that fits to the right.
+    explicit CEdit(DWORD dwStyle, QWidget* pParent = nullptr);
+    ~CEdit() override;
+
+    DWORD GetStyle() const { return m_dwStyle; }
+
+    const std::string& GetWindowText() const { return m_strText; }
+    // Replaces the whole text: the caret goes to its end, nothing is
+    // selected, the undo step is forgotten and the text is not modified.
+    void SetWindowText(std::string_view str);
+
+    // Selects from nStart to nEnd, where the caret goes; both are clamped to
+    // the text. GetSel gives the selection in order, nStart == nEnd when
+    // nothing is selected.
+    void SetSel(size_t nStart, size_t nEnd);
+    void GetSel(size_t& nStart, size_t& nEnd) const;
+    size_t GetCaretIndex() const { return m_nCaret; }
+    std::string GetSelText() const;
+
+    // Replaces the selection (or inserts at the caret) as typing would.
+    void ReplaceSel(std::string_view str, bool bCanUndo = true);
+
+    bool CanUndo() const { return m_undo.bValid; }
+    // Takes back the last change; a second Undo takes back the first.
+    void Undo();
+    void EmptyUndoBuffer() { m_undo = {}; }
+
+    void Cut();
+    void Copy() const;
+    void Paste();
+    void Clear(); // deletes the selection
+
+    // Whether the user has changed the text since it was last set.
+    bool GetModify() const { return m_bModified; }
+    void SetModify(bool bModified) { m_bModified = bModified; }
+
+    // The top-left corner of character n's cell (n == length: just past the
+    // last), in the control's coordinates; x is INT_MIN or INT_MAX for a
+    // position far outside the shown part.
+    QPoint PosFromChar(size_t n) const;
+    size_t CharFromPos(QPoint pt) const;
+    // The area the text is drawn in.
+    QRect GetRect() const;
+    // The caret's rectangle, in the control's coordinates.
+    QRect GetCaretRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void inputMethodEvent(QInputMethodEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+
+private:
+    friend class CAccessibleEdit;
+
+    // How a change may join the undo step before it.
+    enum UNDOKIND
+    {
+        UK_NONE,      // not undoable
+        UK_TYPING,    // typed characters join while typed one after another
+        UK_BACKSPACE, // Backspaces join
+        UK_DELETE,    // Deletes join
+        UK_OTHER,
+    };
+    struct UNDO
+    {
+        bool bValid = false;
+        UNDOKIND nKind = UK_NONE;
+        size_t nPos = 0;         // where the change was made
+        std::string strRemoved;  // what it removed; reversed for UK_BACKSPACE
+        size_t nInserted = 0;    // how many bytes it put in at nPos
+    };
+
+    size_t SelStart() const { return std::min(m_nCaret, m_nSelAnchor); }
+    size_t SelEnd() const { return std::max(m_nCaret, m_nSelAnchor); }
+    bool HasSel() const { return m_nCaret != m_nSelAnchor; }
+
+    void Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND nKind);
+    void RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nKind);
+    void MoveCaret(size_t n, bool bExtend);
+    void SelectRange(size_t nAnchor, size_t nCaret);
+    void SetPrimarySelection() const;
+    void Relayout();
+    // Shows the caret at once and lets an input method follow it.
+    void CaretMoved();
+    void InitStyleOption(QStyleOptionFrame& option) const;
+    double TextX(size_t n) const;
+    size_t NextWordStart(size_t n) const;
+    size_t PreviousWordStart(size_t n) const;
+    void GetWordAt(size_t n, size_t& nStart, size_t& nEnd) const;
+
+    bool HandleKey(const QKeyEvent& event);
+    bool IsTypedText(const QKeyEvent& event) const;
+
+    DWORD m_dwStyle;
+    std::string m_strText;
+    size_t m_nCaret = 0;
+    size_t m_nSelAnchor = 0;
+    bool m_bModified = false;
+    UNDO m_undo;
+    bool m_bUndoIsRedo = false; // the last change was an Undo
+
+    CEditLayout m_layout;
+    bool m_bWidthsMeasured = false; // for the current font
+    bool m_bCaretShown = true;
+    QBasicTimer m_timerBlink;
+    QBasicTimer m_timerTripleClick;
+    QPoint m_ptDoubleClick;
+    bool m_bMouseSelecting = false;
+};

@@ -1,0 +1,398 @@
+// CEdit's keys, input methods, mouse and context menu.
+#include <algorithm>
+#include <array>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "platform/Clipboard.h"
+#include "platform/Edit.h"
+#include "platform/Text.h"
+
+namespace
+{
+enum WORDCLASS
+{
+    WC_SPACE,
+    WC_WORD,
+    WC_PUNCTUATION,
+};
+
+// Words are runs of letters, digits and "_"; each run of other marks is a
+// word of its own, so Ctrl+Right in "12.5e-3" stops at 2, 3, 5, 6 and 7.
+WORDCLASS ClassOf(unsigned char ch)
+{
+    const char16_t chShown = CCharWidths::ShownChar(ch);
+    if (chShown == u' ' || ch == 0xA0)
+        return WC_SPACE;
+    if (ch == '_' || QChar(chShown).isLetterOrNumber())
+        return WC_WORD;
+    return WC_PUNCTUATION;
+}
+
+// A table, since a word move may scan a number of a million digits.
+WORDCLASS WordClass(unsigned char ch)
+{
+    static const std::array<WORDCLASS, 256> kClasses = [] {
+        std::array<WORDCLASS, 256> classes {};
+        for (int i = 0; i < 256; ++i)
+            classes[static_cast<size_t>(i)] = ClassOf(static_cast<unsigned char>(i));
+        return classes;
+    }();
+    return kClasses[ch];
+}
+
+// The caret moves a key makes; Shift with any of them selects.
+enum MOVE
+{
+    MV_LEFT,
+    MV_RIGHT,
+    MV_WORD_LEFT,
+    MV_WORD_RIGHT,
+    MV_HOME,
+    MV_END,
+};
+
+struct MOVEKEY
+{
+    QKeySequence::StandardKey key;
+    MOVE nMove;
+    bool bExtend;
+};
+
+constexpr MOVEKEY kMoveKeys[] = {
+    { QKeySequence::MoveToPreviousChar, MV_LEFT, false },
+    { QKeySequence::MoveToNextChar, MV_RIGHT, false },
+    { QKeySequence::MoveToPreviousWord, MV_WORD_LEFT, false },
+    { QKeySequence::MoveToNextWord, MV_WORD_RIGHT, false },
+    { QKeySequence::MoveToStartOfLine, MV_HOME, false },
+    { QKeySequence::MoveToEndOfLine, MV_END, false },
+    { QKeySequence::MoveToStartOfDocument, MV_HOME, false },
+    { QKeySequence::MoveToEndOfDocument, MV_END, false },
+    { QKeySequence::SelectPreviousChar, MV_LEFT, true },
+    { QKeySequence::SelectNextChar, MV_RIGHT, true },
+    { QKeySequence::SelectPreviousWord, MV_WORD_LEFT, true },
+    { QKeySequence::SelectNextWord, MV_WORD_RIGHT, true },
+    { QKeySequence::SelectStartOfLine, MV_HOME, true },
+    { QKeySequence::SelectEndOfLine, MV_END, true },
+    { QKeySequence::SelectStartOfDocument, MV_HOME, true },
+    { QKeySequence::SelectEndOfDocument, MV_END, true },
+};
+
+constexpr QKeySequence::StandardKey kEditKeys[] = {
+    QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+    QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+};
+
+// A menu item's text with the first key that does the same.
+QString MenuText(const char* pszText, QKeySequence::StandardKey key)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    QString strText = QString::fromLatin1(pszText);
+    if (!keys.isEmpty())
+        strText += u'\t' + keys.first().toString(QKeySequence::NativeText);
+    return strText;
+}
+} // namespace
+
+size_t CEdit::NextWordStart(size_t n) const
+{
+    const size_t nLength = m_strText.size();
+    if (n < nLength)
+    {
+        const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n]));
+        if (nClass != WC_SPACE)
+            while (n < nLength && WordClass(static_cast<unsigned char>(m_strText[n])) == nClass)
+                ++n;
+    }
+    while (n < nLength && WordClass(static_cast<unsigned char>(m_strText[n])) == WC_SPACE)
+        ++n;
+    return n;
+}
+
+size_t CEdit::PreviousWordStart(size_t n) const
+{
+    while (n > 0 && WordClass(static_cast<unsigned char>(m_strText[n - 1])) == WC_SPACE)
+        --n;
+    if (n > 0)
+    {
+        const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n - 1]));
+        while (n > 0 && WordClass(static_cast<unsigned char>(m_strText[n - 1])) == nClass)
+            --n;
+    }
+    return n;
+}
+
+void CEdit::GetWordAt(size_t n, size_t& nStart, size_t& nEnd) const
+{
+    // The word, or run of spaces or marks, that starts at or holds n.
+    n = std::min(n, m_strText.size());
+    if (n == m_strText.size() && n > 0)
+        --n;
+    nStart = nEnd = n;
+    if (n == m_strText.size())
+        return;
+    const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n]));
+    while (nStart > 0 && WordClass(static_cast<unsigned char>(m_strText[nStart - 1])) == nClass)
+        --nStart;
+    while (nEnd < m_strText.size() && WordClass(static_cast<unsigned char>(m_strText[nEnd])) == nClass)
+        ++nEnd;
+}
+
+bool CEdit::event(QEvent* pEvent)
+{
+    // The field's own keys win over any shortcut of the window.
+    if (pEvent->type() == QEvent::ShortcutOverride)
+    {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        bool bOwn = IsTypedText(*pKey);
+        for (QKeySequence::StandardKey key : kEditKeys)
+            bOwn = bOwn || pKey->matches(key);
+        for (const MOVEKEY& move : kMoveKeys)
+            bOwn = bOwn || pKey->matches(move.key);
+        if (bOwn)
+        {
+            pKey->accept();
+            return true;
+        }
+    }
+    return QWidget::event(pEvent);
+}
+
+bool CEdit::IsTypedText(const QKeyEvent& event) const
+{
+    const QString strText = event.text();
+    if (strText.isEmpty())
+        return false;
+    // Ctrl and Alt combinations are commands, not characters; AltGr is both.
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods && mods != (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    for (QChar ch : strText)
+        if (ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0))
+            return false;
+    return true;
+}
+
+void CEdit::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (HandleKey(*pEvent))
+        pEvent->accept();
+    else
+        pEvent->ignore();
+}
+
+bool CEdit::HandleKey(const QKeyEvent& event)
+{
+    for (const MOVEKEY& move : kMoveKeys)
+    {
+        if (!event.matches(move.key))
+            continue;
+        size_t n = m_nCaret;
+        switch (move.nMove)
+        {
+        // Left and Right without Shift close a selection at its own end.
+        case MV_LEFT: n = (HasSel() && !move.bExtend) ? SelStart() : (n > 0 ? n - 1 : 0); break;
+        case MV_RIGHT: n = (HasSel() && !move.bExtend) ? SelEnd() : std::min(n + 1, m_strText.size()); break;
+        case MV_WORD_LEFT: n = PreviousWordStart(n); break;
+        case MV_WORD_RIGHT: n = NextWordStart(n); break;
+        case MV_HOME: n = 0; break;
+        case MV_END: n = m_strText.size(); break;
+        }
+        MoveCaret(n, move.bExtend);
+        if (move.bExtend)
+            SetPrimarySelection();
+        return true;
+    }
+    if (event.matches(QKeySequence::SelectAll))
+    {
+        SelectRange(0, m_strText.size());
+        SetPrimarySelection();
+    }
+    else if (event.matches(QKeySequence::Copy))
+        Copy();
+    else if (event.matches(QKeySequence::Cut))
+        Cut();
+    else if (event.matches(QKeySequence::Paste))
+        Paste();
+    else if (event.matches(QKeySequence::Undo))
+        Undo();
+    else if (event.matches(QKeySequence::Redo))
+    {
+        if (m_bUndoIsRedo)
+            Undo();
+    }
+    else if (event.matches(QKeySequence::Delete))
+    {
+        if (HasSel())
+            Replace(SelStart(), SelEnd(), {}, UK_OTHER);
+        else if (m_nCaret < m_strText.size())
+            Replace(m_nCaret, m_nCaret + 1, {}, UK_DELETE);
+    }
+    else if (event.matches(QKeySequence::DeleteEndOfWord))
+        Replace(HasSel() ? SelStart() : m_nCaret, HasSel() ? SelEnd() : NextWordStart(m_nCaret), {}, UK_OTHER);
+    else if (event.matches(QKeySequence::DeleteStartOfWord))
+        Replace(HasSel() ? SelStart() : PreviousWordStart(m_nCaret), HasSel() ? SelEnd() : m_nCaret, {}, UK_OTHER);
+    else if (event.key() == Qt::Key_Backspace && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    {
+        if (HasSel())
+            Replace(SelStart(), SelEnd(), {}, UK_OTHER);
+        else if (m_nCaret > 0)
+            Replace(m_nCaret - 1, m_nCaret, {}, UK_BACKSPACE);
+    }
+    else if (IsTypedText(event))
+        Replace(SelStart(), SelEnd(), AfxFromQString(event.text()), UK_TYPING);
+    else
+        return false;
+    return true;
+}
+
+void CEdit::inputMethodEvent(QInputMethodEvent* pEvent)
+{
+    // Only the committed text counts; a composition in progress is the
+    // input method's to show.
+    size_t nStart = SelStart();
+    size_t nEnd = SelEnd();
+    if (pEvent->replacementLength() > 0 || pEvent->replacementStart() != 0)
+    {
+        const long long nFrom = static_cast<long long>(m_nCaret) + pEvent->replacementStart();
+        nStart = static_cast<size_t>(std::clamp<long long>(nFrom, 0, static_cast<long long>(m_strText.size())));
+        nEnd = std::min(m_strText.size(), nStart + static_cast<size_t>(std::max(0, pEvent->replacementLength())));
+    }
+    if (!pEvent->commitString().isEmpty() || nStart != nEnd)
+        Replace(nStart, nEnd, AfxFromQString(pEvent->commitString()), UK_TYPING);
+    pEvent->accept();
+}
+
+QVariant CEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // An input method sees the text near the caret, not all of it.
+    constexpr size_t kAround = 256;
+    const size_t nFrom = m_nCaret > kAround ? m_nCaret - kAround : 0;
+    const size_t nTo = std::min(m_strText.size(), m_nCaret + kAround);
+    switch (query)
+    {
+    case Qt::ImEnabled: return isEnabled();
+    case Qt::ImCursorRectangle: return GetCaretRect();
+    case Qt::ImFont: return font();
+    case Qt::ImCursorPosition: return static_cast<int>(m_nCaret - nFrom);
+    case Qt::ImAnchorPosition:
+        return static_cast<int>(std::clamp(m_nSelAnchor, nFrom, nTo) - nFrom);
+    case Qt::ImSurroundingText: return AfxToQString(std::string_view(m_strText).substr(nFrom, nTo - nFrom));
+    case Qt::ImCurrentSelection:
+    {
+        const size_t nSelFrom = std::clamp(SelStart(), nFrom, nTo);
+        return AfxToQString(std::string_view(m_strText).substr(nSelFrom, std::clamp(SelEnd(), nFrom, nTo) - nSelFrom));
+    }
+    case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+void CEdit::mousePressEvent(QMouseEvent* pEvent)
+{
+    const size_t n = CharFromPos(pEvent->position().toPoint());
+    if (pEvent->button() == Qt::LeftButton)
+    {
+        const bool bTriple = m_timerTripleClick.isActive()
+                             && (pEvent->position().toPoint() - m_ptDoubleClick).manhattanLength()
+                                    < QApplication::startDragDistance();
+        m_timerTripleClick.stop();
+        if (bTriple)
+        {
+            SelectRange(0, m_strText.size());
+            m_bMouseSelecting = false;
+            return;
+        }
+        MoveCaret(n, (pEvent->modifiers() & Qt::ShiftModifier) != 0);
+        m_bMouseSelecting = true;
+    }
+    else if (pEvent->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
+        MoveCaret(n, false);
+    else
+        QWidget::mousePressEvent(pEvent);
+}
+
+void CEdit::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (m_bMouseSelecting && (pEvent->buttons() & Qt::LeftButton))
+        MoveCaret(CharFromPos(pEvent->position().toPoint()), true);
+}
+
+void CEdit::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+    {
+        m_bMouseSelecting = false;
+        SetPrimarySelection();
+    }
+    else if (pEvent->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
+    {
+        const std::string str = AfxGetClipboardText(QClipboard::Selection);
+        if (!str.empty())
+            Replace(m_nCaret, m_nCaret, str, UK_OTHER);
+    }
+}
+
+void CEdit::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    // The character under the pointer, not the gap nearest to it.
+    const QPoint pt = pEvent->position().toPoint();
+    size_t n = CharFromPos(pt);
+    if (n > 0 && PosFromChar(n).x() > pt.x())
+        --n;
+    size_t nStart = 0;
+    size_t nEnd = 0;
+    GetWordAt(n, nStart, nEnd);
+    SelectRange(nStart, nEnd);
+    SetPrimarySelection();
+    m_bMouseSelecting = false;
+    m_ptDoubleClick = pEvent->position().toPoint();
+    m_timerTripleClick.start(QApplication::doubleClickInterval(), this);
+}
+
+void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    QMenu menu(this);
+    QAction* pUndo = menu.addAction(MenuText("&Undo", QKeySequence::Undo));
+    menu.addSeparator();
+    QAction* pCut = menu.addAction(MenuText("Cu&t", QKeySequence::Cut));
+    QAction* pCopy = menu.addAction(MenuText("&Copy", QKeySequence::Copy));
+    QAction* pPaste = menu.addAction(MenuText("&Paste", QKeySequence::Paste));
+    QAction* pDelete = menu.addAction(QStringLiteral("&Delete"));
+    menu.addSeparator();
+    QAction* pSelectAll = menu.addAction(MenuText("Select &All", QKeySequence::SelectAll));
+    pUndo->setEnabled(CanUndo());
+    pCut->setEnabled(HasSel());
+    pCopy->setEnabled(HasSel());
+    pPaste->setEnabled(AfxClipboardHasText());
+    pDelete->setEnabled(HasSel());
+    pSelectAll->setEnabled(!m_strText.empty() && !(SelStart() == 0 && SelEnd() == m_strText.size()));
+
+    // From the keyboard (the Menu key, Shift+F10) the menu opens at the caret.
+    const QPoint ptGlobal = pEvent->reason() == QContextMenuEvent::Mouse
+                                ? pEvent->globalPos()
+                                : mapToGlobal(GetCaretRect().bottomLeft());
+    QAction* pChosen = menu.exec(ptGlobal);
+    if (pChosen == pUndo)
+        Undo();
+    else if (pChosen == pCut)
+        Cut();
+    else if (pChosen == pCopy)
+        Copy();
+    else if (pChosen == pPaste)
+        Paste();
+    else if (pChosen == pDelete)
+        Clear();
+    else if (pChosen == pSelectAll)
+    {
+        SelectRange(0, m_strText.size());
+        SetPrimarySelection();
+    }
+}

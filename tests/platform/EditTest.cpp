@@ -1,0 +1,337 @@
+// CEdit as a user drives it: keys, mouse, clipboard, undo, the context
+// menu and focus. States are written as in EditFixture.h: "1^23|4".
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+#include "tests/platform/EditFixture.h"
+#include "tests/qtcommon/ModalTest.h"
+
+using namespace EditFixture;
+
+class CEditTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Keys_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("typing appends") << QByteArray("|") << "\"12.5" << QByteArray("12.5|");
+        QTest::newRow("typing inserts at the caret") << QByteArray("1|5") << "\"2" << QByteArray("12|5");
+        QTest::newRow("typing replaces the selection") << QByteArray("1^23|4") << "\"x" << QByteArray("1x|4");
+        QTest::newRow("keypad digits type") << QByteArray("|") << "Num+7" << QByteArray("7|");
+        QTest::newRow("outside the code page is ?") << QByteArray("|") << QString::fromUtf8("\"€±×中😀")
+                                                    << QByteArray("\x80\xB1\xD7??|");
+        QTest::newRow("Ctrl+letter types nothing") << QByteArray("1|") << "Ctrl+Q Alt+W" << QByteArray("1|");
+        QTest::newRow("Backspace") << QByteArray("12|3") << "Backspace" << QByteArray("1|3");
+        QTest::newRow("Backspace at the start") << QByteArray("|12") << "Backspace" << QByteArray("|12");
+        QTest::newRow("Backspace on a selection") << QByteArray("1|23^4") << "Backspace" << QByteArray("1|4");
+        QTest::newRow("Delete") << QByteArray("1|23") << "Del" << QByteArray("1|3");
+        QTest::newRow("Delete at the end") << QByteArray("12|") << "Del" << QByteArray("12|");
+        QTest::newRow("Delete on a selection") << QByteArray("1^23|4") << "Del" << QByteArray("1|4");
+        QTest::newRow("Left and Right") << QByteArray("12|3") << "Left Left Right" << QByteArray("1|23");
+        QTest::newRow("Left at the start") << QByteArray("|12") << "Left" << QByteArray("|12");
+        QTest::newRow("Right at the end") << QByteArray("12|") << "Right" << QByteArray("12|");
+        QTest::newRow("Left closes a selection at its start") << QByteArray("1^23|4") << "Left" << QByteArray("1|234");
+        QTest::newRow("Right closes a selection at its end") << QByteArray("1|23^4") << "Right" << QByteArray("123|4");
+        QTest::newRow("Home and End") << QByteArray("12|3") << "Home" << QByteArray("|123");
+        QTest::newRow("End") << QByteArray("1|23") << "End" << QByteArray("123|");
+        QTest::newRow("Shift+Left selects") << QByteArray("123|") << "Shift+Left Shift+Left" << QByteArray("1|23^");
+        QTest::newRow("Shift+Right back over it") << QByteArray("1|23^") << "Shift+Right" << QByteArray("12|3^");
+        QTest::newRow("Shift+Home") << QByteArray("12|3") << "Shift+Home" << QByteArray("|12^3");
+        QTest::newRow("Shift+End") << QByteArray("1|23") << "Shift+End" << QByteArray("1^23|");
+        QTest::newRow("Ctrl+Shift+Left selects a word") << QByteArray("1.5 abc|") << "Ctrl+Shift+Left"
+                                                        << QByteArray("1.5 |abc^");
+        QTest::newRow("Ctrl+Shift+Right") << QByteArray("|ab cd") << "Ctrl+Shift+Right" << QByteArray("^ab |cd");
+        QTest::newRow("Ctrl+A selects all") << QByteArray("1|23") << "Ctrl+A" << QByteArray("^123|");
+        QTest::newRow("Ctrl+A and typing") << QByteArray("1|23") << "Ctrl+A \"9" << QByteArray("9|");
+        QTest::newRow("Ctrl+Backspace deletes a word") << QByteArray("1.5 abc|") << "Ctrl+Backspace"
+                                                       << QByteArray("1.5 |");
+        QTest::newRow("Ctrl+Delete deletes to the next word") << QByteArray("|abc def") << "Ctrl+Del"
+                                                              << QByteArray("|def");
+        QTest::newRow("Up and Down do nothing") << QByteArray("1|2") << "Up Down" << QByteArray("1|2");
+        QTest::newRow("Undo takes typing back as one step") << QByteArray("12|") << "\"345 Ctrl+Z"
+                                                            << QByteArray("12|");
+        QTest::newRow("a second Undo takes the Undo back") << QByteArray("12|") << "\"345 Ctrl+Z Ctrl+Z"
+                                                           << QByteArray("12345|");
+        QTest::newRow("Backspaces undo as one step") << QByteArray("12345|") << "Backspace Backspace Backspace Ctrl+Z"
+                                                     << QByteArray("12345|");
+        QTest::newRow("Deletes undo as one step") << QByteArray("1|2345") << "Del Del Ctrl+Z" << QByteArray("123|45");
+        QTest::newRow("Undo of a replaced selection") << QByteArray("1^234|5") << "\"x Ctrl+Z" << QByteArray("1234|5");
+        QTest::newRow("a move ends the typing step") << QByteArray("|") << "\"12 Left \"3 Ctrl+Z"
+                                                     << QByteArray("1|2");
+    }
+
+    void Keys()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, after);
+        auto pEdit = MakeEdit(ES_LEFT);
+        SetState(*pEdit, before.toStdString());
+        PlayKeys(pEdit.get(), keys);
+        QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), after);
+    }
+
+    // Words are runs of letters and digits, and each run of other marks.
+    void CtrlArrowsStopAtWords()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        pEdit->SetWindowText("12.5e-3 + foo_bar, 7");
+        pEdit->SetSel(0, 0);
+        std::vector<size_t> right;
+        for (int i = 0; i < 9; ++i)
+        {
+            QTest::keyClick(pEdit.get(), Qt::Key_Right, Qt::ControlModifier);
+            right.push_back(pEdit->GetCaretIndex());
+        }
+        QCOMPARE(right, std::vector<size_t>({ 2, 3, 5, 6, 8, 10, 17, 19, 20 }));
+        std::vector<size_t> left;
+        for (int i = 0; i < 9; ++i)
+        {
+            QTest::keyClick(pEdit.get(), Qt::Key_Left, Qt::ControlModifier);
+            left.push_back(pEdit->GetCaretIndex());
+        }
+        QCOMPARE(left, std::vector<size_t>({ 19, 17, 10, 8, 6, 5, 3, 2, 0 }));
+    }
+
+    void SetWindowTextForgetsUndoAndModify()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        QVERIFY(!pEdit->CanUndo());
+        QVERIFY(!pEdit->GetModify());
+        PlayKeys(pEdit.get(), "\"12");
+        QVERIFY(pEdit->CanUndo());
+        QVERIFY(pEdit->GetModify());
+        pEdit->SetWindowText("7");
+        QVERIFY(!pEdit->CanUndo());
+        QVERIFY(!pEdit->GetModify());
+        QCOMPARE(StateOf(*pEdit), std::string("7|"));
+        // A replacement that cannot be undone forgets the step before it.
+        PlayKeys(pEdit.get(), "\"8");
+        pEdit->SetSel(0, 1);
+        pEdit->ReplaceSel("12", false);
+        QVERIFY(!pEdit->CanUndo());
+        PlayKeys(pEdit.get(), "Ctrl+Z");
+        QCOMPARE(StateOf(*pEdit), std::string("12|8"));
+    }
+
+    void MouseSelects()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        CEdit* p = pEdit.get();
+        pEdit->SetWindowText("12.5e-3 foo");
+        // A click goes to the nearest gap, from either side of it.
+        for (size_t n = 0; n <= 11; ++n)
+        {
+            MouseAt(p, QEvent::MouseButtonPress, Qt::LeftButton, pEdit->PosFromChar(n) + QPoint(n < 11 ? 1 : 0, 3));
+            MouseAt(p, QEvent::MouseButtonRelease, Qt::LeftButton, pEdit->PosFromChar(n) + QPoint(1, 3));
+            QCOMPARE(pEdit->GetCaretIndex(), n);
+            if (n > 0)
+            {
+                MouseAt(p, QEvent::MouseButtonPress, Qt::LeftButton, pEdit->PosFromChar(n) - QPoint(1, -3));
+                MouseAt(p, QEvent::MouseButtonRelease, Qt::LeftButton, pEdit->PosFromChar(n) - QPoint(1, -3));
+                QCOMPARE(pEdit->GetCaretIndex(), n);
+            }
+        }
+        // Drag, then Shift+click extends from the same start.
+        MouseAt(p, QEvent::MouseButtonPress, Qt::LeftButton, Gap(*p, 1));
+        MouseAt(p, QEvent::MouseMove, Qt::LeftButton, Gap(*p, 3));
+        MouseAt(p, QEvent::MouseButtonRelease, Qt::LeftButton, Gap(*p, 3));
+        QCOMPARE(StateOf(*p), std::string("1^2.|5e-3 foo"));
+        MouseAt(p, QEvent::MouseButtonPress, Qt::LeftButton, Gap(*p, 5), Qt::ShiftModifier);
+        MouseAt(p, QEvent::MouseButtonRelease, Qt::LeftButton, Gap(*p, 5), Qt::ShiftModifier);
+        QCOMPARE(StateOf(*p), std::string("1^2.5e|-3 foo"));
+        // A move without the button selects nothing.
+        MouseAt(p, QEvent::MouseButtonPress, Qt::LeftButton, Gap(*p, 2));
+        MouseAt(p, QEvent::MouseButtonRelease, Qt::LeftButton, Gap(*p, 2));
+        QMouseEvent move(QEvent::MouseMove, Gap(*p, 6), p->mapToGlobal(Gap(*p, 6)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(p, &move);
+        QCOMPARE(StateOf(*p), std::string("12|.5e-3 foo"));
+    }
+
+    void DoubleClickSelectsAWordTripleClickAll()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        pEdit->SetWindowText("12.5e-3 foo");
+        QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 9));
+        QCOMPARE(StateOf(*pEdit), std::string("12.5e-3 ^foo|"));
+        QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 0));
+        QCOMPARE(StateOf(*pEdit), std::string("^12|.5e-3 foo"));
+        // The right half of the "5" is still the "5".
+        QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, pEdit->PosFromChar(4) - QPoint(1, -3));
+        QCOMPARE(StateOf(*pEdit), std::string("12.^5e|-3 foo"));
+        QTest::mousePress(pEdit.get(), Qt::LeftButton, {}, pEdit->PosFromChar(4) - QPoint(1, -3));
+        QCOMPARE(StateOf(*pEdit), std::string("^12.5e-3 foo|"));
+    }
+
+    void ClipboardKeys_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Ctrl+C") << QByteArray("1^2.|5") << "Ctrl+C" << QByteArray("1^2.|5") << "2.";
+        QTest::newRow("Ctrl+Insert") << QByteArray("1^2.|5") << "Ctrl+Ins" << QByteArray("1^2.|5") << "2.";
+        QTest::newRow("Ctrl+X") << QByteArray("1^2.|5") << "Ctrl+X" << QByteArray("1|5") << "2.";
+        QTest::newRow("Shift+Delete") << QByteArray("1^2.|5") << "Shift+Del" << QByteArray("1|5") << "2.";
+        QTest::newRow("Ctrl+V") << QByteArray("1|5") << "Ctrl+V" << QByteArray("1old|5") << "old";
+        QTest::newRow("Shift+Insert") << QByteArray("1^2|5") << "Shift+Ins" << QByteArray("1old|5") << "old";
+        QTest::newRow("Ctrl+C without a selection") << QByteArray("12|") << "Ctrl+C" << QByteArray("12|") << "old";
+        QTest::newRow("copied in Unicode") << QByteArray("^\x80\xB1|") << "Ctrl+C" << QByteArray("^\x80\xB1|")
+                                           << QString::fromUtf8("€±");
+        QTest::newRow("Undo of a paste") << QByteArray("1|5") << "Ctrl+V Ctrl+Z" << QByteArray("1|5") << "old";
+    }
+
+    void ClipboardKeys()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText("old");
+        auto pEdit = MakeEdit(ES_LEFT);
+        SetState(*pEdit, before.toStdString());
+        PlayKeys(pEdit.get(), keys);
+        QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), after);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    void PasteKeepsNewlinesAndConverts_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("newlines and a tab as they are") << "a\nb\r\nc\td" << QByteArray("a\nb\r\nc\td");
+        QTest::newRow("minus sign and CJK") << QString::fromUtf8("1\u22122中") << QByteArray("1?2?");
+        QTest::newRow("code page characters") << QString::fromUtf8("€…±") << QByteArray("\x80\x85\xB1");
+    }
+
+    void PasteKeepsNewlinesAndConverts()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QByteArray, text);
+        QApplication::clipboard()->setText(pasted);
+        auto pEdit = MakeEdit(ES_LEFT);
+        QTest::keyClick(pEdit.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(pEdit->GetWindowText()), text);
+    }
+
+    // A pasted newline or tab shows, and takes the room, of a space.
+    void ControlCharactersShowAsSpaces()
+    {
+        auto pSpaces = MakeEdit(ES_LEFT);
+        pSpaces->SetWindowText("a  b c");
+        auto pControls = MakeEdit(ES_LEFT);
+        pControls->SetWindowText("a\r\nb\tc");
+        for (size_t n = 0; n <= 6; ++n)
+            QCOMPARE(pControls->PosFromChar(n), pSpaces->PosFromChar(n));
+        QCOMPARE(ImageWithFocus(*pControls), ImageWithFocus(*pSpaces));
+    }
+
+    void PrimarySelection()
+    {
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection");
+        auto pEdit = MakeEdit(ES_LEFT);
+        pEdit->SetWindowText("12.5 abc");
+        QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 6));
+        QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("abc"));
+        PlayKeys(pEdit.get(), "Home Shift+Right Shift+Right");
+        QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("12"));
+        // A middle click pastes the selection where it clicks.
+        QApplication::clipboard()->setText("7", QClipboard::Selection);
+        MouseAt(pEdit.get(), QEvent::MouseButtonPress, Qt::MiddleButton, Gap(*pEdit, 4));
+        MouseAt(pEdit.get(), QEvent::MouseButtonRelease, Qt::MiddleButton, Gap(*pEdit, 4));
+        QCOMPARE(StateOf(*pEdit), std::string("12.57| abc"));
+    }
+
+    void ContextMenu_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("nothing selected") << QByteArray("12|") << "" << QStringList({ "&Paste", "Select &All" })
+                                          << "Select &All" << QByteArray("^12|");
+        QTest::newRow("typed, then all selected") << QByteArray("|") << "\"12"
+                                                  << QStringList({ "&Undo", "Cu&t", "&Copy", "&Paste", "&Delete" })
+                                                  << "&Undo" << QByteArray("|");
+        QTest::newRow("a selection") << QByteArray("1^2|3") << ""
+                                     << QStringList({ "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All" })
+                                     << "&Delete" << QByteArray("1|3");
+        QTest::newRow("empty field") << QByteArray("|") << "" << QStringList({ "&Paste" }) << "&Paste"
+                                     << QByteArray("pasted|");
+    }
+
+    void ContextMenu()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, enabled);
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, after);
+        QApplication::clipboard()->setText("pasted");
+        auto pEdit = MakeEdit(ES_LEFT);
+        SetState(*pEdit, before.toStdString());
+        PlayKeys(pEdit.get(), typed);
+        if (!typed.isEmpty())
+            PlayKeys(pEdit.get(), "Shift+Home");
+        QStringList texts;
+        QStringList shownEnabled;
+        WhenMenuOpens([&](QMenu* pMenu) {
+            QAction* pChosen = nullptr;
+            for (QAction* pAction : pMenu->actions())
+            {
+                if (pAction->isSeparator())
+                {
+                    texts << "-";
+                    continue;
+                }
+                const QString strText = pAction->text().section(u'\t', 0, 0);
+                texts << strText;
+                if (pAction->isEnabled())
+                    shownEnabled << strText;
+                if (strText == chosen)
+                    pChosen = pAction;
+            }
+            pMenu->setActiveAction(pChosen);
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        });
+        const QPoint pt = pEdit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pEdit->mapToGlobal(pt));
+        QApplication::sendEvent(pEdit.get(), &event);
+        QCOMPARE(texts, QStringList({ "&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All" }));
+        QCOMPARE(shownEnabled, enabled);
+        QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), after);
+    }
+
+    void FocusByTabSelectsAllLeavingDeselects()
+    {
+        QWidget window;
+        auto* pFirst = new CEdit(ES_LEFT, &window);
+        auto* pSecond = new CEdit(ES_LEFT, &window);
+        pSecond->move(0, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pSecond->SetWindowText("0.05");
+        pSecond->SetSel(1, 1);
+        pFirst->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(pFirst, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pSecond);
+        QCOMPARE(StateOf(*pSecond), std::string("^0.05|"));
+        pFirst->setFocus(Qt::TabFocusReason);
+        QCOMPARE(StateOf(*pSecond), std::string("0.05|"));
+        // A click into the field places the caret and selects nothing.
+        QTest::mouseClick(pSecond, Qt::LeftButton, {}, Gap(*pSecond, 1));
+        QCOMPARE(StateOf(*pSecond), std::string("0|.05"));
+    }
+};
+
+QTEST_MAIN(CEditTest)
+#include "EditTest.moc"
