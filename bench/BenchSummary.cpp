@@ -1,6 +1,9 @@
 #include "bench/BenchSummary.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 
 namespace
 {
@@ -107,4 +110,31 @@ void CSummaryReporter::ReportRuns(const std::vector<Run>& runs)
         // The registered name alone: a min_time or repetitions suffix is not part of it.
         m_summary.Record(run.run_name.function_name, dSeconds);
     }
+}
+
+std::string TakeRowsArgument(int& argc, char** argv)
+{
+    std::string strRows;
+    int nKept = 1;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strncmp(argv[i], "--rows=", 7) == 0)
+            strRows = argv[i] + 7;
+        else
+            argv[nKept++] = argv[i];
+    }
+    argc = nKept;
+    return strRows;
+}
+
+int WriteSummaryRows(const CBenchSummary& summary, const std::string& strRows)
+{
+    if (strRows.empty())
+    {
+        summary.WriteRows(std::cout);
+        return 0;
+    }
+    std::ofstream out(strRows);
+    summary.WriteRows(out);
+    return out ? 0 : 1;
 }

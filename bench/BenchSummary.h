@@ -62,5 +62,13 @@ private:
     CBenchSummary& m_summary;
 };
 
+// Takes --rows=FILE out of the arguments before Google Benchmark sees them;
+// the FILE, or empty.
+std::string TakeRowsArgument(int& argc, char** argv);
+
+// The summary rows into strRows, or to standard output when it is empty.
+// Returns the exit status.
+int WriteSummaryRows(const CBenchSummary& summary, const std::string& strRows);
+
 // "21.4 ns", "3.20 ms", "1.05 s".
 std::string FormatSeconds(double dSeconds);

@@ -1,9 +1,6 @@
 // vornic-bench-core: the core's benchmarks. Google Benchmark's own flags work
 // as usual; --rows=FILE also writes the summary rows (benchmark, figure,
 // floor, ratio, target, met; tab-separated) for bench/run to print.
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include <unistd.h>
@@ -12,16 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    std::string strRows;
-    int nKept = 1;
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            strRows = argv[i] + 7;
-        else
-            argv[nKept++] = argv[i];
-    }
-    argc = nKept;
+    const std::string strRows = TakeRowsArgument(argc, argv);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -38,12 +26,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    if (strRows.empty())
-    {
-        summary.WriteRows(std::cout);
-        return 0;
-    }
-    std::ofstream out(strRows);
-    summary.WriteRows(out);
-    return out ? 0 : 1;
+    return WriteSummaryRows(summary, strRows);
 }

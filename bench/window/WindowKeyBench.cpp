@@ -4,9 +4,6 @@
 // --rows=FILE also writes the summary rows for bench/run.
 //
 //   build/vornic-bench-window [--benchmark_filter=...] [--rows=FILE]
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include <QAbstractButton>
@@ -160,16 +157,7 @@ void RegisterWindowBenchmarks(CBenchSummary& summary)
 
 int main(int argc, char** argv)
 {
-    std::string strRows;
-    int nKept = 1;
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            strRows = argv[i] + 7;
-        else
-            argv[nKept++] = argv[i];
-    }
-    argc = nKept;
+    const std::string strRows = TakeRowsArgument(argc, argv);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -199,12 +187,5 @@ int main(int argc, char** argv)
     dlg.DoModal();
     benchmark::Shutdown();
 
-    if (strRows.empty())
-    {
-        summary.WriteRows(std::cout);
-        return 0;
-    }
-    std::ofstream out(strRows);
-    summary.WriteRows(out);
-    return out ? 0 : 1;
+    return WriteSummaryRows(summary, strRows);
 }
