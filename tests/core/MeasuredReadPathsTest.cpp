@@ -1,107 +1,24 @@
 // The reading rule takes short typed numbers, longer numbers and everything
-// else by different ways; each must read exactly what the rule says. The
-// reference here is the rule written out plainly: the first 25 significant
-// digits, then strtod on a normalised text.
+// else by different ways; each must read exactly what the rule says, as the
+// rule written out plainly in fuzz/Invariants reads it.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <random>
 #include <string>
 
 #include "core/Measured.h"
+#include "fuzz/Invariants.h"
 
 namespace
 {
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-double ReferenceValue(const std::string& str)
-{
-    size_t i = 0;
-    while (i < str.size() && (str[i] == ' ' || (str[i] >= '\t' && str[i] <= '\r')))
-        ++i;
-    const std::string strRest = str.substr(i);
-    if (strRest == "inf")
-        return std::numeric_limits<double>::infinity();
-    if (strRest == "-inf")
-        return -std::numeric_limits<double>::infinity();
-    if (strRest == "nan")
-        return std::numeric_limits<double>::quiet_NaN();
-
-    bool bNegative = false;
-    if (i < str.size() && (str[i] == '+' || str[i] == '-'))
-        bNegative = str[i++] == '-';
-    std::string strDigits; // every mantissa digit, point left out
-    long long nPointAt = -1;
-    for (; i < str.size(); ++i)
-    {
-        if (IsDigit(str[i]))
-            strDigits += str[i];
-        else if (str[i] == '.' && nPointAt < 0)
-            nPointAt = static_cast<long long>(strDigits.size());
-        else
-            break;
-    }
-    if (strDigits.empty())
-        return 0.0;
-    long long nExponent = 0;
-    if (i < str.size() && std::string("eEdD").find(str[i]) != std::string::npos)
-    {
-        size_t j = i + 1;
-        bool bNegativeExponent = false;
-        if (j < str.size() && (str[j] == '+' || str[j] == '-'))
-            bNegativeExponent = str[j++] == '-';
-        if (j < str.size() && IsDigit(str[j]))
-        {
-            for (; j < str.size() && IsDigit(str[j]); ++j)
-                if (nExponent < 1000000000)
-                    nExponent = nExponent * 10 + (str[j] - '0');
-            if (bNegativeExponent)
-                nExponent = -nExponent;
-        }
-    }
-    if (nPointAt < 0)
-        nPointAt = static_cast<long long>(strDigits.size());
-    const size_t nFirst = strDigits.find_first_not_of('0');
-    if (nFirst == std::string::npos)
-        return bNegative ? -0.0 : 0.0;
-    // 0.ddd…e(position of the first significant digit + exponent)
-    const std::string strKept = strDigits.substr(nFirst, 25);
-    const long long nPosition = nPointAt - static_cast<long long>(nFirst) + nExponent;
-    const std::string strNormal = "0." + strKept + "e" + std::to_string(nPosition);
-    const double d = std::strtod(strNormal.c_str(), nullptr);
-    return bNegative ? -d : d;
-}
-
-int ReferenceDecimals(const std::string& str)
-{
-    const size_t nPoint = str.find('.');
-    return nPoint == std::string::npos ? 0 : static_cast<int>(str.size() - nPoint - 1);
-}
-
+// Parse, ReadValue and CountDecimals agree with each other and with the
+// rule written out plainly (the same check the fuzzer runs).
 ::testing::AssertionResult ReadsAsReference(const std::string& str)
 {
-    CMeasured m;
-    m.Parse(str);
-    const double dExpected = ReferenceValue(str);
-    const double dValue = CMeasured::ReadValue(str);
-    const bool bSame = std::bit_cast<uint64_t>(dExpected) == std::bit_cast<uint64_t>(m.GetValue()) ||
-                       (std::isnan(dExpected) && std::isnan(m.GetValue()));
-    const bool bSameAlone = std::bit_cast<uint64_t>(dValue) == std::bit_cast<uint64_t>(m.GetValue()) ||
-                            (std::isnan(dValue) && std::isnan(m.GetValue()));
-    if (bSame && bSameAlone && m.GetDecimals() == ReferenceDecimals(str) &&
-        CMeasured::CountDecimals(str) == m.GetDecimals())
+    const std::string strFault = Invariants::CheckReading(str);
+    if (strFault.empty())
         return ::testing::AssertionSuccess();
-    char sz[160];
-    std::snprintf(sz, sizeof sz, "expected %a with %d places, Parse gives %a with %d, ReadValue %a", dExpected,
-                  ReferenceDecimals(str), m.GetValue(), m.GetDecimals(), dValue);
-    return ::testing::AssertionFailure() << '"' << str << "\": " << sz;
+    return ::testing::AssertionFailure() << strFault;
 }
 
 // Texts at the edges between the ways: length 16 and 17, 25 and 26
@@ -147,7 +64,9 @@ TEST(ReadRulePaths, PointAmongAnyBytes)
                 str[nPoint] = '.';
             if (nPoint + 3 < nSize)
                 str[nPoint + 3] = '.';
-            ASSERT_EQ(ReferenceDecimals(str), CMeasured::CountDecimals(str)) << "size " << nSize << ", point " << nPoint;
+            // The filler holds no ".", so the first one is at nPoint.
+            const int nExpected = nPoint < nSize ? static_cast<int>(nSize - nPoint - 1) : 0;
+            ASSERT_EQ(nExpected, CMeasured::CountDecimals(str)) << "size " << nSize << ", point " << nPoint;
             ASSERT_TRUE(ReadsAsReference(str)) << "size " << nSize << ", point " << nPoint;
         }
 }
