@@ -1,7 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include "platform/Dialog.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "platform/Dialog.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Icon.h"
 #include "platform/Menu.h"
 #include "platform/Text.h"

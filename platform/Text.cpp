@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 
 QString AfxToQString(std::string_view str)
 {

@@ -1,6 +1,6 @@
 #include "tools/KeyText.h"
 
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace
 {

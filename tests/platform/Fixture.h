@@ -7,7 +7,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"

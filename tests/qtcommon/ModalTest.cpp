@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "platform/Dialog.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Text.h"
 #include "tools/KeyText.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/HeadlessCalculator.h"
 #include "core/KeyTable.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
 #include "res/resource.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/KeyTable.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "res/Resources.h"

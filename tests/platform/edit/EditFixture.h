@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "platform/DialogUnits.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 
 namespace EditFixture

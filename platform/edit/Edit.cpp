@@ -1,4 +1,4 @@
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <QStyleHints>
 
 #include "platform/Clipboard.h"
-#include "platform/EditAccessible.h"
+#include "platform/edit/EditAccessible.h"
 #include "platform/Text.h"
 
 namespace

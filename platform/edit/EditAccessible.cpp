@@ -1,11 +1,11 @@
-#include "platform/EditAccessible.h"
+#include "platform/edit/EditAccessible.h"
 
 #include <algorithm>
 #include <climits>
 
 #include <QAccessibleWidget>
 
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Text.h"
 
 class CAccessibleEdit : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface

@@ -2,7 +2,7 @@
 // caret, selection and text by unit, which it can edit.
 #include <QAccessible>
 
-#include "tests/platform/EditFixture.h"
+#include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/platform/EditFixture.h"
+#include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
 

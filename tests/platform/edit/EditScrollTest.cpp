@@ -2,7 +2,7 @@
 // must come through every edit byte for byte.
 #include <QClipboard>
 
-#include "tests/platform/EditFixture.h"
+#include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
 

@@ -25,7 +25,7 @@
 #include <QWidget>
 
 #include "platform/Afx.h"
-#include "platform/EditLayout.h"
+#include "platform/edit/EditLayout.h"
 
 class QStyleOptionFrame;
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "tests/platform/EditFixture.h"
+#include "tests/platform/edit/EditFixture.h"
 #include "tests/qtcommon/ModalTest.h"
 
 using namespace EditFixture;

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 
 namespace

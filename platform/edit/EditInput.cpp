@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 #include "platform/Clipboard.h"
-#include "platform/Edit.h"
+#include "platform/edit/Edit.h"
 #include "platform/Text.h"
 
 namespace

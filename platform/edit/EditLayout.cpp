@@ -1,11 +1,11 @@
-#include "platform/EditLayout.h"
+#include "platform/edit/EditLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
 
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 
 CCharWidths::CCharWidths() : m_dMin(1), m_dMax(1)
 {
