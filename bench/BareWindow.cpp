@@ -22,6 +22,14 @@ int main()
     const uint32_t nEvents = XCB_EVENT_MASK_EXPOSURE;
     xcb_create_window(pConnection, XCB_COPY_FROM_PARENT, window, pScreen->root, 0, 0, 224, 211, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, pScreen->root_visual, XCB_CW_EVENT_MASK, &nEvents);
+    // The probe knows the window by its _NET_WM_PID.
+    xcb_intern_atom_reply_t* pAtom =
+        xcb_intern_atom_reply(pConnection, xcb_intern_atom(pConnection, 0, 11, "_NET_WM_PID"), nullptr);
+    if (!pAtom)
+        return 1;
+    const uint32_t nPid = static_cast<uint32_t>(getpid());
+    xcb_change_property(pConnection, XCB_PROP_MODE_REPLACE, window, pAtom->atom, XCB_ATOM_CARDINAL, 32, 1, &nPid);
+    free(pAtom);
     const xcb_gcontext_t gc = xcb_generate_id(pConnection);
     const uint32_t nForeground = pScreen->white_pixel;
     xcb_create_gc(pConnection, gc, window, XCB_GC_FOREGROUND, &nForeground);

@@ -1,17 +1,19 @@
 // vornic-startup-probe: starts one program on the X display and says how
 // long it took until its window was mapped and until its first pixels were
-// drawn, and its peak resident memory at that moment; then kills it.
+// drawn into it, and its peak resident memory at that moment; then kills it.
 //
 //     vornic-startup-probe [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //     prints: <ms to mapped> <ms to drawn> <VmHWM in kB> <CLOCK_MONOTONIC ms when drawn>
 //
 // Everything that could slow the program down happens before it starts: the
-// probe connects, selects structure events on the root window and a Damage
-// object on it (every drawing on the screen is reported), and waits for the
-// server to confirm. Then the clock starts and the program is spawned. The
-// first top-level MapNotify is "mapped"; the first damage after it is
-// "drawn" (on a private server nothing else draws). Meant for a private
-// Xvfb with no window manager: the script bench/startup provides one.
+// probe connects, selects structure events on the root window, and waits
+// for the server to confirm. Then the clock starts and the program is
+// spawned. Every top-level window created from then on is watched (its
+// structure events, and a Damage object on it that reports every drawing
+// into it); the first of them to be mapped whose _NET_WM_PID is the
+// program's is the program's window: "mapped"; the first damage to it
+// after that is "drawn". So a window manager may reparent the window and
+// draw its frame, and other programs may draw, without counting.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <poll.h>
@@ -63,6 +66,18 @@ void OnSignal(int)
     _exit(1);
 }
 
+// The window's _NET_WM_PID, or 0.
+uint32_t WindowPid(xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t atomPid)
+{
+    xcb_get_property_reply_t* pReply = xcb_get_property_reply(
+        pConnection, xcb_get_property(pConnection, 0, window, atomPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    uint32_t nPid = 0;
+    if (pReply && pReply->format == 32 && xcb_get_property_value_length(pReply) == 4)
+        nPid = *static_cast<const uint32_t*>(xcb_get_property_value(pReply));
+    free(pReply);
+    return nPid;
+}
+
 int Fail(const char* pszWhat)
 {
     std::fprintf(stderr, "vornic-startup-probe: %s\n", pszWhat);
@@ -103,10 +118,15 @@ public:
             nullptr));
         const uint8_t nDamageNotify = pDamage->first_event + XCB_DAMAGE_NOTIFY;
 
+        xcb_intern_atom_reply_t* pAtom =
+            xcb_intern_atom_reply(m_pConnection, xcb_intern_atom(m_pConnection, 0, 11, "_NET_WM_PID"), nullptr);
+        if (!pAtom)
+            return Fail("cannot intern _NET_WM_PID");
+        const xcb_atom_t atomPid = pAtom->atom;
+        free(pAtom);
+
         const uint32_t nMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_pConnection, root, XCB_CW_EVENT_MASK, &nMask);
-        xcb_damage_create(m_pConnection, xcb_generate_id(m_pConnection), root,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         // A round trip: the server has taken all of the above.
         free(xcb_get_input_focus_reply(m_pConnection, xcb_get_input_focus(m_pConnection), nullptr));
         while (xcb_generic_event_t* pEvent = xcb_poll_for_event(m_pConnection))
@@ -122,6 +142,8 @@ public:
         }
         g_pidProgram = m_pid;
 
+        std::set<xcb_window_t> candidates; // top-levels created since the spawn
+        xcb_window_t window = XCB_WINDOW_NONE; // the program's, once mapped
         double dMapped = -1;
         pollfd fd = { xcb_get_file_descriptor(m_pConnection), POLLIN, 0 };
         for (;;)
@@ -129,10 +151,34 @@ public:
             while (xcb_generic_event_t* pEvent = xcb_poll_for_event(m_pConnection))
             {
                 const uint8_t nType = pEvent->response_type & 0x7F;
-                if (nType == XCB_MAP_NOTIFY && dMapped < 0 &&
-                    !reinterpret_cast<xcb_map_notify_event_t*>(pEvent)->override_redirect)
-                    dMapped = Now();
-                else if (nType == nDamageNotify && dMapped >= 0)
+                if (nType == XCB_CREATE_NOTIFY)
+                {
+                    const auto* pCreate = reinterpret_cast<xcb_create_notify_event_t*>(pEvent);
+                    if (pCreate->parent == root && !pCreate->override_redirect)
+                    {
+                        // Errors for a window already gone arrive as events
+                        // of type 0 and are passed over.
+                        const uint32_t nWatch = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                        xcb_change_window_attributes(m_pConnection, pCreate->window, XCB_CW_EVENT_MASK, &nWatch);
+                        xcb_damage_create(m_pConnection, xcb_generate_id(m_pConnection), pCreate->window,
+                                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                        xcb_flush(m_pConnection);
+                        candidates.insert(pCreate->window);
+                    }
+                }
+                else if (nType == XCB_MAP_NOTIFY && window == XCB_WINDOW_NONE)
+                {
+                    const auto* pMap = reinterpret_cast<xcb_map_notify_event_t*>(pEvent);
+                    const double dNow = Now();
+                    if (!pMap->override_redirect && candidates.count(pMap->window) &&
+                        WindowPid(m_pConnection, pMap->window, atomPid) == static_cast<uint32_t>(m_pid))
+                    {
+                        window = pMap->window;
+                        dMapped = dNow;
+                    }
+                }
+                else if (nType == nDamageNotify && window != XCB_WINDOW_NONE &&
+                         reinterpret_cast<xcb_damage_notify_event_t*>(pEvent)->drawable == window)
                 {
                     const double dDrawn = Now();
                     const long nPeak = PeakResident(m_pid);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/DesktopSettings.h"
 #include "platform/Dialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -147,8 +148,10 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
 
+    AfxPrepareDesktop(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
+    const CDesktopSettings desktopSettings;
     qInstallMessageHandler(previous);
     if (previous)
         ReplayHeldMessages(previous);

@@ -1,0 +1,177 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
+# Runs a command inside a private desktop session and returns its status;
+# ends every process of the session afterwards.
+#
+#   desktop-session.sh [--bus-only | --screen-reader] COMMAND [ARGUMENTS...]
+#
+# The default is a GNOME-like X11 session as a user has it: a private Xvfb,
+# a session bus, openbox (a reparenting window manager), xsettingsd with the
+# settings below, the settings portal with its GTK backend (reading the same
+# settings through GSettings), the accessibility bus, XDG_CURRENT_DESKTOP=GNOME.
+# --screen-reader also says that a screen reader is on (org.a11y.Status
+# ScreenReaderEnabled), as screen readers do. --bus-only is a bare X server
+# with a session bus and nothing else.
+#
+# The command sees VORNIC_SESSION_FONT (the desktop font the settings give),
+# VORNIC_SESSION_DOUBLE_CLICK and VORNIC_SESSION_CURSOR_BLINK (ms), and
+# VORNIC_SESSION_DPI. A piece that cannot start fails the run (status 1).
+set -eu
+
+MODE=desktop
+case "${1:-}" in
+    --bus-only) MODE=bus; shift ;;
+    --screen-reader) MODE=reader; shift ;;
+esac
+if [ $# -eq 0 ]; then
+    echo "desktop-session: no command given" >&2
+    exit 2
+fi
+
+# VORNIC_SESSION_DPI set by the caller gives the desktop another Xft/DPI.
+FONT="DejaVu Serif 13"
+DOUBLE_CLICK=321
+CURSOR_BLINK=777
+DPI=${VORNIC_SESSION_DPI:-96}
+
+tmp=$(mktemp -d)
+pids=""
+fail() {
+    echo "desktop-session: $*" >&2
+    exit 1
+}
+# The processes the bus started on demand (the portals, the accessibility bus
+# and its registry) are children of the bus or of its children: found from
+# the pids started here, and ended by their pid.
+descendants() {
+    for parent in "$@"; do
+        for child in $(ps -o pid= --ppid "$parent" 2>/dev/null); do
+            descendants "$child"
+            echo "$child"
+        done
+    done
+}
+running() {
+    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null
+}
+# Ends the given pids: TERM, up to 3 s, then KILL.
+end() {
+    for pid in "$@"; do kill "$pid" 2>/dev/null; done
+    i=0
+    while [ $i -lt 30 ]; do
+        alive=""
+        for pid in "$@"; do running "$pid" && alive="$alive $pid"; done
+        [ -z "$alive" ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    for pid in $alive; do kill -9 "$pid" 2>/dev/null; done
+}
+cleanup() {
+    status=$?
+    set +e
+    # The bus's children first, while the bus is there to reap them.
+    end $(descendants $pids)
+    end $pids
+    for pid in $pids; do wait "$pid" 2>/dev/null; done
+    rm -rf "$tmp"
+    exit $status
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+    what=$1
+    shift
+    i=0
+    until "$@" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ $i -ge 200 ] && fail "$what did not start"
+        sleep 0.1
+    done
+}
+
+mkdir -m 700 "$tmp/runtime" "$tmp/config" "$tmp/cache"
+export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
+    DESKTOP_SESSION GTK_MODULES QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI GDK_SCALE GDK_DPI_SCALE 2>/dev/null || true
+
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+pids="$pids $!"
+# A reader on the fifo that gives up, so that a server that dies is noticed.
+display=$(timeout 20 head -n 1 "$tmp/display") || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+# The services the bus starts on demand get its environment.
+if [ "$MODE" != bus ]; then
+    export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 DESKTOP_SESSION=gnome GSETTINGS_BACKEND=keyfile
+fi
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/runtime/bus" \
+    --print-address=4 4>"$tmp/bus-address" >"$tmp/dbus.log" 2>&1 &
+pids="$pids $!"
+wait_for "the session bus (dbus-daemon)" test -s "$tmp/bus-address"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/bus"
+
+if [ "$MODE" != bus ]; then
+
+    cat >"$tmp/xsettingsd.conf" <<EOF
+Gtk/FontName "$FONT"
+Net/DoubleClickTime $DOUBLE_CLICK
+Net/CursorBlink ${VORNIC_SESSION_BLINK_ON:-1}
+Net/CursorBlinkTime $CURSOR_BLINK
+Net/ThemeName "Adwaita"
+Net/IconThemeName "Adwaita"
+Xft/DPI $((DPI * 1024))
+Xft/Antialias 1
+Xft/Hinting 1
+Xft/HintStyle "hintslight"
+Xft/RGBA "rgb"
+EOF
+    xsettingsd -c "$tmp/xsettingsd.conf" >"$tmp/xsettingsd.log" 2>&1 &
+    pids="$pids $!"
+    wait_for "xsettingsd" dump_xsettings
+
+    # The portal's GTK backend reads GSettings: the same values, from a key
+    # file of this session instead of the user's dconf database.
+    mkdir -p "$tmp/config/glib-2.0/settings"
+    cat >"$tmp/config/glib-2.0/settings/keyfile" <<EOF
+[org/gnome/desktop/interface]
+font-name='$FONT'
+cursor-blink=true
+cursor-blink-time=$CURSOR_BLINK
+gtk-theme='Adwaita'
+icon-theme='Adwaita'
+color-scheme='default'
+
+[org/gnome/desktop/peripherals/mouse]
+double-click=$DOUBLE_CLICK
+EOF
+
+    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    pids="$pids $!"
+    wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+    # Started now, as a desktop session has them running before any program.
+    wait_for "the settings portal (xdg-desktop-portal with its GTK backend)" \
+        sh -c "dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop \
+            /org/freedesktop/portal/desktop org.freedesktop.portal.Settings.Read \
+            string:org.gnome.desktop.interface string:font-name | grep -qF '$FONT'"
+    wait_for "the accessibility bus (at-spi-bus-launcher)" \
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    if [ "$MODE" = reader ]; then
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+            variant:boolean:true >/dev/null || fail "cannot switch the screen reader flag on"
+    fi
+fi
+
+export VORNIC_SESSION_FONT="$FONT" VORNIC_SESSION_DOUBLE_CLICK=$DOUBLE_CLICK \
+    VORNIC_SESSION_CURSOR_BLINK=$CURSOR_BLINK VORNIC_SESSION_DPI=$DPI
+status=0
+"$@" || status=$?
+exit $status
