@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -43,6 +45,7 @@ bool ThemeAsked(int argc, char** argv)
 }
 
 bool g_bOwnSettings = false;
+bool g_bSetNoGlib = false;
 
 struct SHARED
 {
@@ -196,8 +199,21 @@ CBeforePopups* g_pFilter = nullptr;
 
 void AfxPrepareDesktop(int argc, char** argv)
 {
+    // One malloc arena for every thread: the X event reader, the D-Bus
+    // connection and the threads here would each start one of their own,
+    // about 150 kB more peak memory by the first frame.
+    mallopt(M_ARENA_MAX, 1);
     AfxStartFontWarmup();
-    if (ThemeAsked(argc, argv) || !IsGtkDesktop())
+    if (ThemeAsked(argc, argv))
+        return;
+    // Without a desktop theme nothing here needs GLib's main loop, and Qt's
+    // own event loop starts with about 90 kB less.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+    {
+        qputenv("QT_NO_GLIB", "1");
+        g_bSetNoGlib = true;
+    }
+    if (!IsGtkDesktop())
         return;
     // Not desktop-settings aware, Qt leaves the GTK theme out of its choice;
     // "gnome" is its built-in GNOME theme, which keeps GNOME's button
@@ -210,9 +226,11 @@ void AfxPrepareDesktop(int argc, char** argv)
 CDesktopSettings::CDesktopSettings()
 {
     AfxFinishFontWarmup();
+    // Programs this one starts choose for themselves.
+    if (g_bSetNoGlib)
+        qunsetenv("QT_NO_GLIB");
     if (!g_bOwnSettings)
         return;
-    // Programs this one starts choose for themselves.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication::setDesktopSettingsAware(true);
 
