@@ -144,6 +144,9 @@ QFont PangoFont(const std::string& strDescription)
 void ApplySettings(const DESKTOPSETTINGS& settings)
 {
     QApplication::setFont(PangoFont(settings.strFontName.value_or("Sans 10")));
+    // The widgets hear of it through posted events; a menu being polished
+    // right now must have its font before it measures itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     QStyleHints* pHints = QGuiApplication::styleHints();
     pHints->setMouseDoubleClickInterval(settings.nDoubleClickTime.value_or(400));
     // A desktop that turns blinking off gets a steady caret.

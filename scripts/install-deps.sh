@@ -14,6 +14,7 @@ libbenchmark-dev
 libxcb1-dev
 libxcb-damage0-dev
 qt6-base-dev
+libfontconfig-dev
 qt6-base-dev-tools
 qt6-qpa-plugins
 libgl-dev
@@ -32,8 +33,21 @@ dpkg-dev
 file
 librsvg2-bin
 llvm-14
+# the GNOME-like session of the desktop-settings tests and bench/startup
+dbus
+openbox
+xsettingsd
+xdg-desktop-portal
+xdg-desktop-portal-gtk
+gsettings-desktop-schemas
+at-spi2-core
+python3-pyatspi
+python3-dbus
+qt6-gtk-platformtheme
 "
 
+# Comments in the list are for the reader.
+PACKAGES=$(printf '%s\n' "$PACKAGES" | sed 's/#.*//')
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,7 +5,7 @@
 # Runs a command inside a private desktop session and returns its status;
 # ends every process of the session afterwards.
 #
-#   desktop-session.sh [--bus-only | --screen-reader] COMMAND [ARGUMENTS...]
+#   desktop-session.sh [--bus-only | --screen-reader | --no-xsettings] COMMAND [ARGUMENTS...]
 #
 # The default is a GNOME-like X11 session as a user has it: a private Xvfb,
 # a session bus, openbox (a reparenting window manager), xsettingsd with the
@@ -13,17 +13,20 @@
 # settings through GSettings), the accessibility bus, XDG_CURRENT_DESKTOP=GNOME.
 # --screen-reader also says that a screen reader is on (org.a11y.Status
 # ScreenReaderEnabled), as screen readers do. --bus-only is a bare X server
-# with a session bus and nothing else.
+# with a session bus and nothing else. --no-xsettings leaves xsettingsd out,
+# so that the settings come only through the portal.
 #
 # The command sees VORNIC_SESSION_FONT (the desktop font the settings give),
 # VORNIC_SESSION_DOUBLE_CLICK and VORNIC_SESSION_CURSOR_BLINK (ms), and
-# VORNIC_SESSION_DPI. A piece that cannot start fails the run (status 1).
+# VORNIC_SESSION_DPI, and VORNIC_SESSION_XSETTINGS (1 when xsettingsd runs).
+# A piece that cannot start fails the run (status 1).
 set -eu
 
 MODE=desktop
 case "${1:-}" in
     --bus-only) MODE=bus; shift ;;
     --screen-reader) MODE=reader; shift ;;
+    --no-xsettings) MODE=portal; shift ;;
 esac
 if [ $# -eq 0 ]; then
     echo "desktop-session: no command given" >&2
@@ -132,9 +135,11 @@ Xft/Hinting 1
 Xft/HintStyle "hintslight"
 Xft/RGBA "rgb"
 EOF
-    xsettingsd -c "$tmp/xsettingsd.conf" >"$tmp/xsettingsd.log" 2>&1 &
-    pids="$pids $!"
-    wait_for "xsettingsd" dump_xsettings
+    if [ "$MODE" != portal ]; then
+        xsettingsd -c "$tmp/xsettingsd.conf" >"$tmp/xsettingsd.log" 2>&1 &
+        pids="$pids $!"
+        wait_for "xsettingsd" dump_xsettings
+    fi
 
     # The portal's GTK backend reads GSettings: the same values, from a key
     # file of this session instead of the user's dconf database.
@@ -171,7 +176,8 @@ EOF
 fi
 
 export VORNIC_SESSION_FONT="$FONT" VORNIC_SESSION_DOUBLE_CLICK=$DOUBLE_CLICK \
-    VORNIC_SESSION_CURSOR_BLINK=$CURSOR_BLINK VORNIC_SESSION_DPI=$DPI
+    VORNIC_SESSION_CURSOR_BLINK=$CURSOR_BLINK VORNIC_SESSION_DPI=$DPI \
+    VORNIC_SESSION_XSETTINGS=$([ "$MODE" = portal ] || [ "$MODE" = bus ] && echo 0 || echo 1)
 status=0
 "$@" || status=$?
 exit $status
