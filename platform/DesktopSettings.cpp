@@ -19,7 +19,7 @@
 #include <QMessageBox>
 #include <QStyleHints>
 
-#include "platform/FontWarmup.h"
+#include "platform/StartupWarmup.h"
 #include "platform/XSettings.h"
 
 namespace
@@ -206,7 +206,7 @@ void AfxPrepareDesktop(int argc, char** argv)
     // connection and the threads here would each start one of their own,
     // about 150 kB more peak memory by the first frame.
     mallopt(M_ARENA_MAX, 1);
-    AfxStartFontWarmup();
+    AfxStartWarmup();
     if (ThemeAsked(argc, argv))
         return;
     // Without a desktop theme nothing here needs GLib's main loop, and Qt's
@@ -228,7 +228,7 @@ void AfxPrepareDesktop(int argc, char** argv)
 
 CDesktopSettings::CDesktopSettings()
 {
-    AfxFinishFontWarmup();
+    AfxFinishWarmup();
     // Programs this one starts choose for themselves.
     if (g_bSetNoGlib)
         qunsetenv("QT_NO_GLIB");
