@@ -228,7 +228,7 @@ void AfxPrepareDesktop(int argc, char** argv)
 
 CDesktopSettings::CDesktopSettings()
 {
-    AfxFinishWarmup();
+    AfxContinueWarmup();
     // Programs this one starts choose for themselves.
     if (g_bSetNoGlib)
         qunsetenv("QT_NO_GLIB");
@@ -260,6 +260,7 @@ CDesktopSettings::CDesktopSettings()
 
 CDesktopSettings::~CDesktopSettings()
 {
+    AfxEndWarmup();
     if (!g_bOwnSettings)
         return;
     {

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QString>
 
@@ -15,6 +16,7 @@ namespace
 {
 std::thread g_fonts;
 std::thread g_plugins;
+std::thread g_bus;
 
 // The X11 plugins the toolkit is about to load: none when it will choose
 // another platform (a Wayland session, QT_QPA_PLATFORM) or input method.
@@ -58,10 +60,22 @@ void AfxStartWarmup()
         });
 }
 
-void AfxFinishWarmup()
+void AfxContinueWarmup()
 {
     if (g_plugins.joinable())
         g_plugins.join();
     if (g_fonts.joinable())
         g_fonts.join();
+    // The accessibility bridge connects to the session bus when the first
+    // widget shows, and waits for the handshake: about 5% of the time to
+    // the first frame on an X server with a session bus. Connected here
+    // while the window is built, the bridge finds the connection made.
+    if (!g_bus.joinable())
+        g_bus = std::thread([] { QDBusConnection::sessionBus(); });
+}
+
+void AfxEndWarmup()
+{
+    if (g_bus.joinable())
+        g_bus.join();
 }

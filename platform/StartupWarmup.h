@@ -10,5 +10,7 @@
 // At the program's entry, before the QApplication exists.
 void AfxStartWarmup();
 // Once the QApplication exists, before the first use of a font: waits for
-// the threads.
-void AfxFinishWarmup();
+// the threads above and starts the ones that need the application.
+void AfxContinueWarmup();
+// Before the QApplication ends: waits for those.
+void AfxEndWarmup();

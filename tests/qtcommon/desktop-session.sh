@@ -85,14 +85,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# Waits up to 20 s for a command to succeed.
+# Waits up to 20 s for a command to succeed; the logs say why not.
 wait_for() {
     what=$1
     shift
     i=0
-    until "$@" >/dev/null 2>&1; do
+    until "$@" >"$tmp/wait.log" 2>&1; do
         i=$((i + 1))
-        [ $i -ge 200 ] && fail "$what did not start"
+        [ $i -ge 200 ] && fail "$what did not start: $(cat "$tmp/wait.log" "$tmp"/*.log 2>/dev/null | tail -n 20)"
         sleep 0.1
     done
 }
@@ -103,12 +103,29 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_CURRENT_DE
     DESKTOP_SESSION GTK_MODULES QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
     QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI GDK_SCALE GDK_DPI_SCALE 2>/dev/null || true
 
-mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids="$pids $!"
-# A reader on the fifo that gives up, so that a server that dies is noticed.
-display=$(timeout 20 head -n 1 "$tmp/display") || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+# -noreset: the server would reset whenever its last client leaves, and
+# refuse the next one for a moment (a helper starting just then). The
+# display it reports is checked to take connections; if not, another is
+# started.
+attempt=0
+while :; do
+    attempt=$((attempt + 1))
+    rm -f "$tmp/display"
+    mkfifo "$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids="$pids $xvfb"
+    # A reader on the fifo that gives up, so that a server that dies is noticed.
+    display=$(timeout 20 head -n 1 "$tmp/display") || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+    i=0
+    until xprop -root >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+    xprop -root >/dev/null 2>&1 && break
+    [ $attempt -ge 3 ] && fail "Xvfb on $DISPLAY takes no connections: $(cat "$tmp/xvfb.log")"
+    end $xvfb
+    wait $xvfb 2>/dev/null || true
+    pids=$(echo "$pids" | sed "s/ $xvfb\b//")
+done
 
 # The services the bus starts on demand get its environment.
 if [ "$MODE" != bus ]; then
