@@ -279,3 +279,46 @@ TEST(EngineProperties, GeneratedKeySequences)
     }
 }
 } // namespace
+
+// Every operation between the operands where the rules turn: zeros of both
+// signs, ±1, magnitudes above and below 1, the non-finite texts, errors of
+// both signs, with a repeated "=" (same operand, full result) and a chain
+// that goes on from the shown text after each; every key against the
+// reference. 1 Root 0 = is nan, and -1 Root 0 = must be too.
+TEST(EngineProperties, EveryOperationOnTurningPoints)
+{
+    const char* const kValues[] = { "",   "0",     "-0",  "1",   "-1",  "2",    "-2",  "0.5",
+                                    "-0.25", "1.000", "10.5", "1e3", "inf", "-inf", "nan", "1e999" };
+    const char* const kErrors[] = { "", "0.1", "-0.05", "0" };
+    const char* const kOperations[] = { "+", "-", "*", "/", "Root", "Pow" };
+    const KEYDEF* pEquals = FindKeyByName("=");
+    ASSERT_NE(nullptr, pEquals);
+    for (const char* pszOperation : kOperations)
+    {
+        const KEYDEF* pOperation = FindKeyByName(pszOperation);
+        ASSERT_NE(nullptr, pOperation) << pszOperation;
+        for (const char* pszA : kValues)
+            for (const char* pszAError : kErrors)
+                for (const char* pszB : kValues)
+                    for (const char* pszBError : kErrors)
+                    {
+                        CCheckedCalculator calc;
+                        CSequence sequence;
+                        const auto type = [&](int nField, const char* psz) {
+                            calc.Type(nField, psz);
+                            sequence.AddTyped(nField, psz);
+                        };
+                        const auto press = [&](const KEYDEF& key) {
+                            sequence.AddKey(key);
+                            return calc.PressChecked(key);
+                        };
+                        type(0, pszA);
+                        type(1, pszAError);
+                        ASSERT_EQ("", press(*pOperation)) << sequence.GetText();
+                        type(0, pszB);
+                        type(1, pszBError);
+                        for (const KEYDEF* pKey : { pEquals, pEquals, pOperation, pEquals })
+                            ASSERT_EQ("", press(*pKey)) << sequence.GetText();
+                    }
+    }
+}
