@@ -41,12 +41,11 @@ std::string CompareRegister(const char* pszName, const CUncertain& reg,
     return str.empty() ? CompareMeasured(pszName + std::string(" error"), reg.GetError(), reference->error) : str;
 }
 
-std::string CompareText(const char* pszName, const std::string& str, const std::string& strReference)
+std::string CompareText(const std::string& strName, const std::string& str, const std::string& strReference)
 {
     if (str == strReference)
         return {};
-    return std::string(pszName) + " " + Invariants::Describe(str) + ", the reference has " +
-           Invariants::Describe(strReference);
+    return strName + " " + Invariants::DescribeDifference(str, strReference);
 }
 
 std::string CompareInt(const char* pszName, int n, int nReference)
@@ -135,9 +134,11 @@ std::string CCheckedCalculator::CompareWithReference() const
             return strNumber + "missing, the reference pushes " + DescribePush(m_reference.m_pushes[i]);
         if (i >= m_reference.m_pushes.size())
             return strNumber + DescribePush(m_pushes[i]) + ", the reference pushes no more";
-        if (m_pushes[i] != m_reference.m_pushes[i])
-            return strNumber + DescribePush(m_pushes[i]) + ", the reference pushes " +
-                   DescribePush(m_reference.m_pushes[i]);
+        std::string str = CompareText(strNumber + "value", m_pushes[i].first, m_reference.m_pushes[i].first);
+        if (str.empty())
+            str = CompareText(strNumber + "error", m_pushes[i].second, m_reference.m_pushes[i].second);
+        if (!str.empty())
+            return str;
     }
     return {};
 }

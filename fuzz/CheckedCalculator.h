@@ -33,6 +33,9 @@ public:
     // n is the byte after b.
     std::string PlayBytes(const uint8_t* pData, size_t nSize);
 
+    // The reference as the latest key left it.
+    const CReferenceEngine& GetReference() const { return m_reference; }
+
 protected:
     void PushDisplay() override;
 

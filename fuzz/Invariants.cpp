@@ -98,6 +98,19 @@ std::string Invariants::Describe(std::string_view strText)
     return str;
 }
 
+std::string Invariants::DescribeDifference(std::string_view str, std::string_view strReference)
+{
+    constexpr size_t kContext = 20;
+    const size_t nCommon = static_cast<size_t>(
+        std::mismatch(str.begin(), str.end(), strReference.begin(), strReference.end()).first - str.begin());
+    if (nCommon < 60)
+        return Describe(str) + ", the reference has " + Describe(strReference);
+    const size_t nFrom = nCommon - kContext;
+    return std::to_string(str.size()) + " characters, the reference has " + std::to_string(strReference.size()) +
+           "; from character " + std::to_string(nFrom + 1) + " on, " + Describe(str.substr(nFrom, 80)) + " and " +
+           Describe(strReference.substr(nFrom, 80));
+}
+
 std::string Invariants::CheckReading(std::string_view strText)
 {
     const int nExpected = Reference::CountDecimals(strText);
@@ -217,7 +230,7 @@ std::string Invariants::CheckFormatting(double dValue, int nDecimals)
         return "FormatValue and Format differ for " + DescribeDouble(dValue);
     const std::string strReference = Reference::FormatValue(dValue, nDecimals);
     if (strFirst != strReference)
-        return Describe(strFirst) + " for " + DescribeDouble(dValue) + " with " + std::to_string(nDecimals) +
-               " places, the digit rule writes " + Describe(strReference);
+        return "for " + DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places: writes " +
+               DescribeDifference(strFirst, strReference);
     return CheckFormattedText(strFirst, dValue, nDecimals);
 }

@@ -45,6 +45,11 @@ bool SameDouble(double a, double b);
 // A double as %.17g and %a, for failure messages.
 std::string DescribeDouble(double d);
 
+// Two texts that differ, as "A, the reference has B"; when their first 60
+// characters agree, their lengths and both from a little before where they
+// first differ.
+std::string DescribeDifference(std::string_view str, std::string_view strReference);
+
 // A text with its control and non-ASCII bytes escaped, cut to a readable
 // length, for failure messages.
 std::string Describe(std::string_view strText);

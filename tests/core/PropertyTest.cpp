@@ -85,8 +85,8 @@ public:
 
     // Halfway between two neighbouring doubles, 2^53 + odd, and a nonzero
     // digit up to the 26th significant place: only digits up to the 25th
-    // may tip the rounding (9007199254740993.00000000001 reads 2^53 + 2,
-    // 9007199254740993.000000000001 reads 2^53).
+    // may tip the rounding (9007199254740993.000000001 reads 2^53 + 2,
+    // 9007199254740993.0000000001 reads 2^53).
     std::string Halfway()
     {
         const uint64_t nOdd = (uint64_t{ 1 } << 53) + 1 + 2 * (m_random() % (uint64_t{ 1 } << 51));
