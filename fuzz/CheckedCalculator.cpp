@@ -22,12 +22,13 @@ std::string DescribeMeasured(double dValue, int nDecimals)
     return Invariants::DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places";
 }
 
-std::string CompareMeasured(const std::string& strName, const CMeasured& m, const Reference::MEASURED& reference)
+std::string CompareMeasured(const char* pszName, const char* pszPart, const CMeasured& m,
+                            const Reference::MEASURED& reference)
 {
     if (Invariants::SameDouble(m.GetValue(), reference.dValue) && m.GetDecimals() == reference.nDecimals)
         return {};
-    return strName + " " + DescribeMeasured(m.GetValue(), m.GetDecimals()) + ", the reference has " +
-           DescribeMeasured(reference.dValue, reference.nDecimals);
+    return std::string(pszName) + " " + pszPart + " " + DescribeMeasured(m.GetValue(), m.GetDecimals()) +
+           ", the reference has " + DescribeMeasured(reference.dValue, reference.nDecimals);
 }
 
 // A register against the reference's; one the reference has not set yet
@@ -37,8 +38,8 @@ std::string CompareRegister(const char* pszName, const CUncertain& reg,
 {
     if (!reference)
         return {};
-    const std::string str = CompareMeasured(pszName + std::string(" value"), reg.GetValue(), reference->value);
-    return str.empty() ? CompareMeasured(pszName + std::string(" error"), reg.GetError(), reference->error) : str;
+    const std::string str = CompareMeasured(pszName, "value", reg.GetValue(), reference->value);
+    return str.empty() ? CompareMeasured(pszName, "error", reg.GetError(), reference->error) : str;
 }
 
 std::string CompareText(const std::string& strName, const std::string& str, const std::string& strReference)

@@ -14,6 +14,8 @@ set -eu
 cd "$(dirname "$0")/.."
 BUDGET=${1:-60}
 JOBS=${JOBS:-4}
+# The suites of tests/core/PropertyTest.cpp.
+PROPERTY_TESTS='ReadingProperties.*:FormattingProperties.*:EngineProperties.*'
 
 # One break a line: a name, the file, the exact text, a tab-free separator
 # "=>", and what it becomes.
@@ -69,7 +71,7 @@ build() {
 build || setup_failed "the unbroken copy does not build, see $scratch/build.log"
 
 # The unbroken copy must pass, or a catch would mean nothing.
-"$scratch/build/core_tests" --gtest_filter='*Properties.*' >"$scratch/clean.log" 2>&1 ||
+"$scratch/build/core_tests" --gtest_filter="$PROPERTY_TESTS" >"$scratch/clean.log" 2>&1 ||
     setup_failed "the property tests fail without a break, see $scratch/clean.log"
 
 now_ms() {
@@ -144,7 +146,7 @@ while IFS='|' read -r name file edit; do
     fuzz_caught=no
     grep -q CAUGHT "$scratch/format.line" "$scratch/engine.line" && fuzz_caught=yes
 
-    if "$scratch/build/core_tests" --gtest_filter='*Properties.*' >"$scratch/props.log" 2>&1; then
+    if "$scratch/build/core_tests" --gtest_filter="$PROPERTY_TESTS" >"$scratch/props.log" 2>&1; then
         props_caught=no
         echo "  property tests: not caught"
     else

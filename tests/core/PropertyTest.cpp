@@ -1,7 +1,8 @@
 // The fuzz targets' invariants on generated cases with a fixed seed: texts
 // built from the pieces of numbers, doubles of every size, and key sequences
-// with hand-typed texts. A failure names the case; the checks themselves are
-// in fuzz/Invariants and fuzz/CheckedCalculator.
+// with hand-typed texts, each compared with the reference calculator. A
+// failure names the case; the checks themselves are in fuzz/Invariants and
+// fuzz/CheckedCalculator, the reference in fuzz/Reference*.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -182,8 +183,9 @@ TEST(FormattingProperties, NonFiniteAndZeroValues)
             EXPECT_EQ("", Invariants::CheckFormatting(dValue, nDecimals)) << dValue << " with " << nDecimals;
 }
 
-// The checks themselves: a text one unit off passes, two units off or out
-// of shape does not, so the properties above are not vacuous.
+// The read-back check on its own: a text one unit off passes (the exact
+// comparison with the reference is what rejects it), two units off or out
+// of shape does not, so the read-back property is not vacuous.
 TEST(FormattingProperties, ToleranceIsOneUnitOfTheLastPlace)
 {
     struct
