@@ -32,7 +32,7 @@ void CCheckedCalculator::PushDisplay()
 
 void CCheckedCalculator::Type(int nField, std::string_view strText)
 {
-    (nField == 0 ? m_strValueField : m_strErrorField) = strText;
+    SetField(nField, std::string(strText));
 }
 
 std::string CCheckedCalculator::PressChecked(const KEYDEF& key)
@@ -41,8 +41,8 @@ std::string CCheckedCalculator::PressChecked(const KEYDEF& key)
     const int nLast = m_nLastOp;
     const int nEntry = m_nEntryField;
     const bool bMemoryEmpty = m_bMemoryEmpty;
-    const std::string strValue = m_strValueField;
-    const std::string strError = m_strErrorField;
+    const std::string strValue = GetField(0);
+    const std::string strError = GetField(1);
     m_pushes.clear();
     Press(key);
     std::string str = CheckState(key, nPending, nLast, nEntry, bMemoryEmpty);
@@ -155,7 +155,7 @@ std::string CCheckedCalculator::CheckPushes(const KEYDEF& key, int nPendingBefor
     }
 
     // The fields show the latest push, or what they showed.
-    const std::pair<std::string, std::string> shown(m_strValueField, m_strErrorField);
+    const std::pair<std::string, std::string> shown(GetField(0), GetField(1));
     const std::pair<std::string, std::string> latest =
         m_pushes.empty() ? std::pair(strValueBefore, strErrorBefore) : m_pushes.back();
     if (shown != latest)
