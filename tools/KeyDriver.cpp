@@ -47,6 +47,7 @@ std::string Usage()
 
 constexpr int kStatusUnknownKey = 1;
 constexpr int kStatusFailure = 2;
+constexpr const char* kOutOfMemory = "out of memory: a field's text grew past what fits";
 
 // Plays the steps of the reader, or of the command line, on a fresh
 // calculator per sequence.
@@ -148,12 +149,10 @@ int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostr
 {
     CKeySequenceReader reader(*in.rdbuf());
     KEYSTEP step;
-    long nLine = 1;
     try
     {
         while (reader.Next(step))
         {
-            nLine = step.nLine;
             // A line cut short by a failed read is not played.
             if (step.nKind == KS_END && StreamError(in) != 0)
                 break;
@@ -166,7 +165,8 @@ int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostr
     catch (const std::bad_alloc&)
     {
         out.flush();
-        err << "vornic-keys: line " << nLine << ": out of memory: the line holds more text than fits\n";
+        // The reader numbers the step it was reading when memory ran out.
+        err << "vornic-keys: line " << step.nLine << ": " << kOutOfMemory << '\n';
         return kStatusFailure;
     }
     if (const int nError = StreamError(in))
@@ -225,7 +225,7 @@ int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::os
     catch (const std::bad_alloc&)
     {
         out.flush();
-        err << "vornic-keys: out of memory: the keys hold more text than fits\n";
+        err << "vornic-keys: " << kOutOfMemory << '\n';
         return kStatusFailure;
     }
     return driver.ExitStatus();
