@@ -41,7 +41,7 @@ check() {
     fi
 }
 
-for tool in prlimit env yes head tr; do
+for tool in prlimit env yes head tr seq; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "failures.sh: $tool is missing (util-linux, coreutils)" >&2
         exit 1
@@ -72,8 +72,13 @@ if [ "$address_limit" != "--no-address-limit" ]; then
         "vornic-keys: line 2: out of memory: a field's text grew past what fits" "3${tab}0" \
         '{ echo "1 + 2 ="; printf value=; head -c 200000000 /dev/zero | tr "\0" 7; echo; echo "3 ="; } |
          prlimit --as=100000000 "$driver" > "$tmp/out"'
+    # A token of 300 MB of NUL bytes is counted, not kept.
+    check "300 MB of NUL bytes within 100 MB of address space" 1 \
+        "vornic-keys: line 1: unknown key '$(printf '%.0s\\x00' $(seq 60))...' (300000000 bytes)" "" \
+        'head -c 300000000 /dev/zero | prlimit --as=100000000 "$driver" > "$tmp/out"'
 else
     echo "skip address space exhausted by a long line: sanitizer build"
+    echo "skip 300 MB of NUL bytes within 100 MB of address space: sanitizer build"
 fi
 check "unknown option" 2 "vornic-keys: unknown option '--keys'; try 'vornic-keys --help'" "" \
     '"$driver" --keys 1 > "$tmp/out"'
