@@ -174,6 +174,8 @@ int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostr
         out.flush();
         return Fail(err, "read error", nError);
     }
+    if (!out.flush())
+        return WriteFailed(out, err);
     return driver.ExitStatus();
 }
 } // namespace
