@@ -109,6 +109,7 @@ public:
     void Finish(KEYSTEP& step)
     {
         step.pKey = nullptr;
+        step.nField = 0;
         step.nTokenBytes = m_nBytes;
         step.strToken.clear();
         step.strEscape.clear();
@@ -217,8 +218,9 @@ bool CKeySequenceReader::Next(KEYSTEP& step)
                 ++m_nLine;
             }
             m_bLineOpen = false;
-            step.nKind = KS_END;
-            step.pKey = nullptr;
+            const long nLine = step.nLine;
+            step = KEYSTEP();
+            step.nLine = nLine;
             return true;
         }
         m_bLineOpen = true;

@@ -158,3 +158,107 @@ TEST(KeySequenceReader, AFieldTextIsTheOneThingKept)
     EXPECT_EQ(KS_UNKNOWN, step.nKind); // "\q" is no key
 }
 } // namespace
+
+namespace
+{
+// Hands out one byte per refill, so every token and escape straddles the
+// buffer's end somewhere.
+class CByteByByte : public std::streambuf
+{
+public:
+    explicit CByteByByte(std::string str) : m_str(std::move(str)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_nNext >= m_str.size())
+            return traits_type::eof();
+        m_ch = m_str[m_nNext++];
+        setg(&m_ch, &m_ch, &m_ch + 1);
+        return traits_type::to_int_type(m_ch);
+    }
+
+private:
+    std::string m_str;
+    size_t m_nNext = 0;
+    char m_ch = 0;
+};
+
+std::string Describe(const KEYSTEP& step)
+{
+    return std::to_string(step.nKind) + " " + (step.pKey ? step.pKey->pszCaption : "-") + " " +
+           std::to_string(step.nField) + " [" + step.strText + "] [" + step.strToken + "] " +
+           std::to_string(step.nTokenBytes) + " [" + step.strEscape + "]";
+}
+
+// The same input split the plain way: lines at LF (a CR before LF or the
+// end dropped), tokens at runs of spaces and tabs, each read on its own.
+std::vector<std::string> SplitPlainly(const std::string& strInput, std::vector<long>& lines)
+{
+    std::vector<std::string> steps;
+    size_t nStart = 0;
+    for (long nLine = 1; nStart < strInput.size(); ++nLine)
+    {
+        size_t nEnd = strInput.find('\n', nStart);
+        const bool bLast = nEnd == std::string::npos;
+        std::string strLine = strInput.substr(nStart, bLast ? std::string::npos : nEnd - nStart);
+        if (!strLine.empty() && strLine.back() == '\r')
+            strLine.pop_back();
+        size_t p = 0;
+        while (p < strLine.size())
+        {
+            if (strLine[p] == ' ' || strLine[p] == '\t')
+            {
+                ++p;
+                continue;
+            }
+            const size_t q = strLine.find_first_of(" \t", p);
+            KEYSTEP step = ReadKeyToken(strLine.substr(p, q == std::string::npos ? std::string::npos : q - p));
+            steps.push_back(Describe(step));
+            lines.push_back(nLine);
+            p = q == std::string::npos ? strLine.size() : q;
+        }
+        steps.push_back("end");
+        lines.push_back(nLine);
+        nStart = bLast ? strInput.size() : nEnd + 1;
+    }
+    return steps;
+}
+
+TEST(KeySequenceReader, StreamingAgreesWithWholeTokens)
+{
+    static const char* const kPieces[] = {
+        " ",  "  ", "\t",    "\n",  "\r",     "\r\n",   "1",      "+",      "=",  "\xC3\x97", "\xC3", "\x97",
+        "*",  "pm", "Clear", "MR",  "value=", "error=", "\\",     "\\x",    "4",  "G",        "s",    "q",
+        "\\\\", "\xFF", "\xE2\x82\xAC", "\xED\xA0\x80", "\xF0\x9F\x98\x80", "x",
+    };
+    uint32_t nSeed = 20261222;
+    auto next = [&] { return nSeed = nSeed * 1664525u + 1013904223u; };
+    for (int n = 0; n < 3000; ++n)
+    {
+        std::string strInput;
+        for (int nPieces = next() % 40; nPieces > 0; --nPieces)
+            strInput += kPieces[(next() >> 8) % std::size(kPieces)];
+        if (next() % 8 == 0)
+            strInput += std::string(next() % 200, 'y'); // past the shown length
+
+        std::vector<long> lines;
+        const std::vector<std::string> expected = SplitPlainly(strInput, lines);
+        CByteByByte buf(strInput);
+        CKeySequenceReader reader(buf);
+        std::vector<std::string> actual;
+        KEYSTEP step;
+        size_t i = 0;
+        while (reader.Next(step))
+        {
+            actual.push_back(step.nKind == KS_END ? "end" : Describe(step));
+            if (i < lines.size())
+            {
+                EXPECT_EQ(lines[i], step.nLine) << strInput;
+            }
+            ++i;
+        }
+        ASSERT_EQ(expected, actual) << strInput;
+    }
+}
+} // namespace
