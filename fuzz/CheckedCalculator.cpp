@@ -65,7 +65,7 @@ void CCheckedCalculator::PushDisplay()
 
 void CCheckedCalculator::Type(int nField, std::string_view strText)
 {
-    (nField == 0 ? m_strValueField : m_strErrorField) = strText;
+    SetField(nField, std::string(strText));
 }
 
 CCheckedCalculator::STATE CCheckedCalculator::GetState() const
@@ -92,8 +92,8 @@ std::string CCheckedCalculator::PressChecked(const KEYDEF& key)
     const STATE before = GetState();
     // Whatever the fields show now was typed there since the last key (the
     // fields after that key were compared), so the reference sees it too.
-    m_reference.m_strValueField = m_strValueField;
-    m_reference.m_strErrorField = m_strErrorField;
+    m_reference.m_strValueField = GetField(0);
+    m_reference.m_strErrorField = GetField(1);
     m_pushes.clear();
     m_reference.m_pushes.clear();
     Press(key);
@@ -120,8 +120,8 @@ std::string CCheckedCalculator::CompareWithReference() const
         CompareInt("memory empty", m_bMemoryEmpty, m_reference.m_bMemoryEmpty),
         CompareText("value text", m_strValue, m_reference.m_strValue),
         CompareText("error text", m_strError, m_reference.m_strError),
-        CompareText("value field", m_strValueField, m_reference.m_strValueField),
-        CompareText("error field", m_strErrorField, m_reference.m_strErrorField),
+        CompareText("value field", GetField(0), m_reference.m_strValueField),
+        CompareText("error field", GetField(1), m_reference.m_strErrorField),
     };
     for (const std::string& str : checks)
         if (!str.empty())

@@ -14,6 +14,7 @@
 #include "fuzz/CheckedCalculator.h"
 #include "fuzz/Reference.h"
 #include "tests/common/KeySequences.h"
+#include "tools/KeySequence.h"
 #include "tools/KeyText.h"
 
 namespace
@@ -207,19 +208,13 @@ TEST(ReferenceEngine, ShowsTheTabledTexts)
     {
         CCheckedCalculator calc;
         const std::string strWhere = "line " + std::to_string(row.nLine) + ": " + row.strKeys;
-        for (const std::string& strKey : SplitKeys(row.strKeys))
+        for (const KEYSTEP& step : ReadKeySteps(row.strKeys))
         {
-            const int nField = strKey.rfind("value=", 0) == 0 ? 0 : strKey.rfind("error=", 0) == 0 ? 1 : -1;
-            if (nField >= 0)
-            {
-                const std::optional<std::string> strText = KeyText::DecodeFieldText(strKey.substr(6));
-                ASSERT_TRUE(strText) << strWhere;
-                calc.Type(nField, *strText);
-                continue;
-            }
-            const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
-            ASSERT_NE(nullptr, pKey) << strWhere;
-            ASSERT_EQ("", calc.PressChecked(*pKey)) << strWhere;
+            ASSERT_TRUE(step.nKind == KS_KEY || step.nKind == KS_TYPE) << strWhere;
+            if (step.nKind == KS_TYPE)
+                calc.Type(step.nField, step.strText);
+            else
+                ASSERT_EQ("", calc.PressChecked(*step.pKey)) << strWhere;
         }
         EXPECT_EQ(row.strValue, KeyText::EncodeFieldText(calc.GetReference().m_strValueField)) << strWhere;
         EXPECT_EQ(row.strError, KeyText::EncodeFieldText(calc.GetReference().m_strErrorField)) << strWhere;
