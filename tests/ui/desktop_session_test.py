@@ -39,7 +39,10 @@ def wait_for(condition, timeout=TIMEOUT):
     """The first true value of condition() within timeout seconds, or None."""
     end = time.monotonic() + timeout
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except Exception:  # the registry is busy or an object went away; ask again
+            value = None
         if value:
             return value
         if time.monotonic() > end:
@@ -113,12 +116,12 @@ def check_registry(vornic, label, reader_at_start):
             set_screen_reader(True)
         # The controls are registered once the application is; both take
         # their time on a loaded machine.
-        apps = wait_for(lambda: [a for a in applications_of(process.pid) if controls_of(a) >= CONTROLS] or None)
+        wait_for(lambda: [a for a in applications_of(process.pid) if controls_of(a) >= CONTROLS])
         time.sleep(0.5)  # a second registration would show by now
-        apps = applications_of(process.pid)
+        apps = wait_for(lambda: applications_of(process.pid)) or []
         check(len(apps) == 1, f"{label}: the registry lists {len(apps)} application(s) for the process, wants 1")
         if apps:
-            count = controls_of(apps[0])
+            count = wait_for(lambda: controls_of(apps[0])) or 0
             check(count == CONTROLS, f"{label}: the application holds {count} controls, wants {CONTROLS}")
     set_screen_reader(False)
 
