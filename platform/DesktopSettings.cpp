@@ -56,6 +56,8 @@ struct SHARED
     QObject* pReceiver = nullptr;            // null once the application ends
 };
 SHARED g_shared;
+std::thread g_reader;
+QObject* g_pFilter = nullptr; // watches for popups until the settings are in force
 
 template <typename T>
 void Take(const XSETTINGSMAP& map, const char* pszName, std::optional<T>& value)
@@ -181,6 +183,9 @@ void ApplyNow(bool bWait)
     g_shared.bApplied = g_shared.settings.has_value();
     lock.unlock();
     ApplySettings(settings);
+    // Once they are in force, popups need no more watching.
+    if (g_shared.bApplied && g_pFilter)
+        qApp->removeEventFilter(g_pFilter);
 }
 
 // A menu or a message box takes the application font when it is polished,
@@ -196,8 +201,6 @@ public:
     }
 };
 
-std::thread g_reader;
-CBeforePopups* g_pFilter = nullptr;
 } // namespace
 
 void AfxPrepareDesktop(int argc, char** argv)
