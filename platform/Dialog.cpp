@@ -105,17 +105,7 @@ void CDialog::ApplyIcons()
         return;
     // The window manager picks a size from one icon: the large icon's big
     // images and the small icon's small ones.
-    QIcon icon;
-    if (m_hIconBig)
-        for (const QSize& size : m_hIconBig->availableSizes())
-            if (size.width() >= AFX_CXICON)
-                icon.addPixmap(m_hIconBig->pixmap(size));
-    if (m_hIconSmall)
-        for (const QSize& size : m_hIconSmall->availableSizes())
-            if (size.width() < AFX_CXICON)
-                icon.addPixmap(m_hIconSmall->pixmap(size));
-    if (icon.isNull() && (m_hIconBig || m_hIconSmall))
-        icon = *(m_hIconBig ? m_hIconBig : m_hIconSmall);
+    const QIcon icon = AfxWindowIcon(m_hIconBig, m_hIconSmall);
     m_pWnd->setWindowIcon(icon);
 }
 

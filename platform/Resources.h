@@ -73,11 +73,14 @@ struct STRINGRESOURCE
     const char* pszText;
 };
 
-// One icon group: its images as XPM, largest first.
+// One icon group: its images as XPM, largest first, and larger renderings
+// as image files (Qt resource paths such as ":/icons/48.png"), read when
+// first drawn.
 struct ICONRESOURCE
 {
     UINT nID;
     std::span<const char* const* const> images;
+    std::span<const char* const> imageFiles = {};
 };
 
 struct VERSIONENTRY

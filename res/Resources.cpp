@@ -64,8 +64,12 @@ constexpr STRINGRESOURCE kStrings[] = {
 
 constexpr const char* const* kMainframeImages[] = { vornic32_xpm, vornic16_xpm };
 
+// Renderings of the scalable icon for window managers that show a large one
+// (res/CMakeLists.txt puts them in the program).
+constexpr const char* kMainframeFiles[] = { ":/vornic/icons/48.png", ":/vornic/icons/64.png", ":/vornic/icons/128.png" };
+
 constexpr ICONRESOURCE kIcons[] = {
-    { IDR_MAINFRAME, kMainframeImages },
+    { IDR_MAINFRAME, kMainframeImages, kMainframeFiles },
 };
 
 constexpr VERSIONENTRY kVersionEntries[] = {
