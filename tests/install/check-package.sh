@@ -21,8 +21,13 @@ contents)
         ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml \
         ./usr/share/icons/hicolor/16x16/apps/$app.png \
+        ./usr/share/icons/hicolor/22x22/apps/$app.png \
+        ./usr/share/icons/hicolor/24x24/apps/$app.png \
         ./usr/share/icons/hicolor/32x32/apps/$app.png \
         ./usr/share/icons/hicolor/48x48/apps/$app.png \
+        ./usr/share/icons/hicolor/64x64/apps/$app.png \
+        ./usr/share/icons/hicolor/128x128/apps/$app.png \
+        ./usr/share/icons/hicolor/256x256/apps/$app.png \
         ./usr/share/icons/hicolor/scalable/apps/$app.svg \
         ./usr/share/man/man1/vornic.1.gz \
         ./usr/share/man/man1/vornic-keys.1.gz; do
