@@ -2,6 +2,7 @@
 # Checks the Debian package as a user would meet it.
 #   check-package.sh contents DEB   the package lists every file a desktop needs
 #   check-package.sh runs DEB       the unpacked programs run
+#   check-package.sh lintian DEB    lintian --pedantic --display-info has nothing to say
 set -eu
 mode=$1
 deb=$2
@@ -30,7 +31,9 @@ contents)
         ./usr/share/icons/hicolor/256x256/apps/$app.png \
         ./usr/share/icons/hicolor/scalable/apps/$app.svg \
         ./usr/share/man/man1/vornic.1.gz \
-        ./usr/share/man/man1/vornic-keys.1.gz; do
+        ./usr/share/man/man1/vornic-keys.1.gz \
+        ./usr/share/doc/kelvaro/copyright \
+        ./usr/share/doc/kelvaro/changelog.gz; do
         printf '%s\n' "$listing" | grep -qx "$f" || fail "$deb lacks $f"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -53,6 +56,17 @@ runs)
     QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vornic" || status=$?
     [ "$status" -eq 124 ] || fail "vornic exited with status $status on the offscreen platform"
     echo "check-package: unpacked programs run"
+    ;;
+lintian)
+    # Every tag counts, information ones too; lintian's remark about running
+    # as root goes to standard error and is no tag.
+    status=0
+    tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || status=$?
+    if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
+        printf '%s\n' "$tags" >&2
+        fail "lintian found faults in $deb (status $status)"
+    fi
+    echo "check-package: lintian --pedantic --display-info reports nothing"
     ;;
 *)
     fail "unknown mode $mode"
