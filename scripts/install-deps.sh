@@ -44,6 +44,7 @@ appstream
 librsvg2-bin
 lintian
 weston
+python3
 "
 
 FUZZ_PACKAGES="
