@@ -18,8 +18,8 @@ mkdir -m 700 "$runtime"
 weston_pid=""
 debug_pid=""
 cleanup() {
-    [ -n "$debug_pid" ] && kill "$debug_pid" 2>/dev/null && wait "$debug_pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    [ -n "$debug_pid" ] && kill "$debug_pid" 2>/dev/null && wait "$debug_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -14,8 +14,8 @@ tmp=$(mktemp -d)
 xvfb_pid=""
 vornic_pid=""
 cleanup() {
-    [ -n "$vornic_pid" ] && kill "$vornic_pid" 2>/dev/null && wait "$vornic_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [ -n "$vornic_pid" ] && kill "$vornic_pid" 2>/dev/null && wait "$vornic_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
