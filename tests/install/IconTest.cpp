@@ -5,6 +5,9 @@
 // carry its exact pixels with a light rim around them, the larger ones are
 // the scalable drawing as rendered now, and the drawing shows the same
 // calculator. Every theme image reads on a dark panel as on a light one.
+#include <algorithm>
+#include <cstdlib>
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
