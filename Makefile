@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # make test   installs what is missing (run and test sets), builds into build/
 #             and runs every test
 # make build  only builds (a fresh build/: without tests and benchmarks)

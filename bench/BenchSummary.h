@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CBenchSummary: the summary table of a benchmark run. Benchmarks register
 // their comparisons here (a figure beside its floor, or beside a fixed time);
 // the reporter takes the console's place, keeps every figure it prints, and

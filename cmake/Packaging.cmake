@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # The Debian package: make package gives build/kelvaro_1.5.0_amd64.deb, with
 # the shared-library dependencies (Qt's among them) found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CCheckedCalculator: the headless calculator with every key checked as it
 // runs. It records what each action pushes and compares it, and the state the
 // action leaves, with what that key may do from the state before it. It does

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // What every reading and every written text must satisfy, whatever the input.
 // The fuzz targets and the property tests run the same checks; each returns
 // an empty text when the invariant holds and a description of the first

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The small vocabulary that the dialog layer and its programs share: integer
 // types, the standard command ids, message-box and help flags.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CDialog: a modal dialog built from a dialog template in the resource
 // table. DoModal makes the window, calls OnInitDialog, runs until EndDialog
 // and destroys the window again; the CDialog object outlives it, so members

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Icons from the resource table. An icon is loaded once and lives as long as
 // the application object; HICON refers to it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The program's resources as data: dialog templates, the string table,
 // icons and the version block. The program hands its table to the layer once
 // at start-up (AfxSetResourceTable); dialogs, icons and strings are found in

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+
 """Writes core/PowersOfTen.inc: for every power of ten from 10^-323 to 10^308,
 the double nearest to it and whether that double lies below, on or above the
 exact power. Python's int/int division is correctly rounded, and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-bench-window: key presses in the calculator window on the offscreen
 // platform, each with a field text of millions of characters, timed from the
 // click (or key) to the repainted window. Prints milliseconds per key;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit: the edit control of a dialog template, one line of text. It keeps
 // its text as Windows-1252 bytes, as the program does, so handing a text in
 // or out is one copy and comparing it with the shown one is one memcmp; a

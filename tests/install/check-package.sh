@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Checks the Debian package as a user would meet it.
 #   check-package.sh contents DEB   the package lists every file a desktop needs
 #   check-package.sh runs DEB       the unpacked programs run

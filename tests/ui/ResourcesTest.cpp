@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator's resources: both templates laid out at several font sizes
 // without clipping or overlap, the keypad agreeing with the key table, the
 // icon as drawn, the string table and the version block.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator window driven as a user drives it: clicks on controls by
 // id, keys, text typed into the fields, the system menu and F1.
 #include <QApplication>
