@@ -45,6 +45,8 @@ contents)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
         printf '%s\n' "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
     done
+    # The Wayland platform plugin, which no binary links to.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland"
     echo "check-package: contents complete"
     ;;
 runs)
