@@ -9,8 +9,8 @@
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
-# _FORTIFY_SOURCE only works with optimisation; a Debug build has none.
-add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+# _FORTIFY_SOURCE only works with optimisation, which only these have.
+add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 add_compile_options(-fstack-protector-strong)
 foreach(flag -fstack-clash-protection -fcf-protection)
     string(MAKE_C_IDENTIFIER "VORNIC_HAS${flag}" var)
