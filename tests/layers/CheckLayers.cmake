@@ -43,6 +43,16 @@ set(kPrivate
     "core/PowersOfTen.inc|core"
 )
 
+# Directions kept inside the dialog layer: a file or folder | headers it may
+# not include. The edit control knows nothing of dialogs, and the message box
+# and the application object do not reach back into them (the application
+# object's Help command, AppHelp.cpp, is the one deliberate exception).
+set(kApart
+    "platform/edit/|platform/Dialog.h platform/DialogWindow.h platform/DataExchange.h platform/WinApp.h"
+    "platform/MessageBox.cpp|platform/Dialog.h platform/DialogWindow.h"
+    "platform/WinApp.cpp|platform/Dialog.h platform/DialogWindow.h"
+)
+
 # The C++20 standard library, C's headers in their <c...> form included.
 set(kStandard
     algorithm any array atomic barrier bit bitset charconv chrono codecvt compare
@@ -101,6 +111,23 @@ function(private_verdict strFile strHeader outWhy)
     set(${outWhy} "${strWhy}" PARENT_SCOPE)
 endfunction()
 
+# Why strFile may not include strHeader by the directions in kApart; empty
+# when it may.
+function(apart_verdict strFile strHeader outWhy)
+    set(strWhy "")
+    foreach(strRow IN LISTS kApart)
+        string(REPLACE "|" ";" fields "${strRow}")
+        list(GET fields 0 strWhere)
+        list(GET fields 1 strHeaders)
+        string(REPLACE " " ";" headers "${strHeaders}")
+        string(FIND "${strFile}" "${strWhere}" nAt)
+        if(nAt EQUAL 0 AND strHeader IN_LIST headers)
+            set(strWhy "${strWhere} does not reach into the dialogs")
+        endif()
+    endforeach()
+    set(${outWhy} "${strWhy}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE "${ROOT}" LIST_DIRECTORIES false
     "${ROOT}/*.h" "${ROOT}/*.cpp" "${ROOT}/*.inc")
 list(SORT files)
@@ -145,6 +172,9 @@ foreach(strFile IN LISTS files)
         if(NOT strWhy AND NOT bAngle)
             private_verdict("${strFile}" "${strHeader}" strWhy)
         endif()
+        if(NOT strWhy AND NOT bAngle)
+            apart_verdict("${strFile}" "${strHeader}" strWhy)
+        endif()
         if(strWhy)
             if(bAngle)
                 set(strShown "<${strHeader}>")
@@ -163,4 +193,4 @@ if(problems)
     list(LENGTH breaks nProblems)
     message(FATAL_ERROR "layers: ${nProblems} of the includes cross a layer's line")
 endif()
-message(STATUS "layers: ${nFiles} files keep to their layers")
+message(STATUS "layers: every include of ${nFiles} files keeps to its layer")

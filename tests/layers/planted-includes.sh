@@ -24,7 +24,10 @@ plant core/Engine.cpp '#include "core/Engine.h"' '#include "text/Cp1252.h"' '#in
 plant core/KeyTable.h '#pragma once' '#include "ui/VornicDlg.h" // a comment' '#include "KeyTable.inc"'
 plant platform/Dialog.cpp '#include "platform/edit/Edit.h"' '#include <QWidget>' '#include "core/Measured.h"' \
     '#include "ui/Vornic.h"' '#include "res/resource.h"'
-plant platform/edit/Edit.cpp '#include "platform/edit/EditLayout.h"' '#include "platform/Text.h"'
+plant platform/edit/Edit.cpp '#include "platform/edit/EditLayout.h"' '#include "platform/Text.h"' \
+    '#include "platform/Dialog.h"'
+plant platform/MessageBox.cpp '#include "platform/WinApp.h"' '#include "platform/DialogWindow.h"'
+plant platform/AppHelp.cpp '#include "platform/WinApp.h"' '#include "platform/Dialog.h"'
 plant res/Resources.cpp '#include "platform/Resources.h"' '#include "res/Vornic16.xpm"' '#include "core/KeyTable.h"'
 plant res/linux/IconPng.cpp '#include <QImage>' '#include "res/Vornic32.xpm"'
 plant ui/main.cpp '#include "platform/WinApp.h"' '#include "res/Resources.h"' '#include "core/Engine.h"' \
@@ -45,6 +48,8 @@ core/KeyTable.h:3: "KeyTable.inc": core/ sees only core/, text/
 platform/Dialog.cpp:3: "core/Measured.h": platform/ sees only platform/, text/
 platform/Dialog.cpp:4: "ui/Vornic.h": platform/ sees only platform/, text/
 platform/Dialog.cpp:5: "res/resource.h": platform/ sees only platform/, text/
+platform/MessageBox.cpp:2: "platform/DialogWindow.h": platform/MessageBox.cpp does not reach into the dialogs
+platform/edit/Edit.cpp:3: "platform/Dialog.h": platform/edit/ does not reach into the dialogs
 res/Resources.cpp:3: "core/KeyTable.h": res/ sees only res/, platform/
 tests/ui/WindowTest.cpp:1: "platform/edit/EditLayout.h": private to platform/edit/
 tests/ui/WindowTest.cpp:2: "core/PowersOfTen.h": private to core/
@@ -56,7 +61,7 @@ ui/main.cpp:4: <QGuiApplication>: ui/ takes <...> headers only from the standard
 ui/main.cpp:5: <QtCore/QString>: ui/ takes <...> headers only from the standard library
 ui/main.cpp:6: "platform/edit/EditLayout.h": private to platform/edit/
 ui/main.cpp:7: "platform/DialogWindow.h": private to platform/
-layers: 19 of the includes cross a layer's line
+layers: 21 of the includes cross a layer's line
 END
 
 "$cmake" -DROOT="$tmp" -P "$check" >"$tmp/out" 2>&1
@@ -68,4 +73,4 @@ if [ "$status" -eq 0 ] || ! cmp -s "$tmp/expected" "$tmp/got"; then
     cat "$tmp/expected" "$tmp/out" >&2
     exit 1
 fi
-echo "planted-includes: all 19 planted includes found, the allowed ones passed"
+echo "planted-includes: all 21 planted includes found, the allowed ones passed"
