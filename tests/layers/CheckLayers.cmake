@@ -27,7 +27,7 @@ set(kLayers
     "core|core text|std"
     "platform|platform text|std qt"
     "res/linux|res|std qt" # the icon converter, a build tool
-    "res|res platform|std"
+    "res|res platform core|std" # the keypad rows may take from the key table
     "ui|ui core platform res|std"
     "tools|tools core text|std"
 )
@@ -72,9 +72,7 @@ set(kStandard
 # strRow; empty when it does.
 function(layer_verdict strRow bAngle strHeader outWhy)
     string(REPLACE "|" ";" fields "${strRow}")
-    list(GET fields 0 strLayer)
-    list(GET fields 1 strFolders)
-    list(GET fields 2 strSystem)
+    list(POP_FRONT fields strLayer strFolders strSystem)
     string(REPLACE " " ";" folders "${strFolders}")
     string(REPLACE " " ";" system "${strSystem}")
     set(strWhy "")
@@ -96,29 +94,21 @@ function(layer_verdict strRow bAngle strHeader outWhy)
     set(${outWhy} "${strWhy}" PARENT_SCOPE)
 endfunction()
 
-# Why strFile may not include strHeader, a private header of another folder;
-# empty when it may.
-function(private_verdict strFile strHeader outWhy)
+# Why strFile may not include the folder-qualified strHeader: a header
+# private to another folder (kPrivate), or a direction kept inside the
+# dialog layer (kApart); empty when it may.
+function(header_verdict strFile strHeader outWhy)
     set(strWhy "")
     foreach(strRow IN LISTS kPrivate)
         string(REPLACE "|" ";" fields "${strRow}")
-        list(GET fields 0 strPrivate)
-        list(GET fields 1 strOwner)
+        list(POP_FRONT fields strPrivate strOwner)
         if(strHeader STREQUAL strPrivate AND NOT strFile MATCHES "^(tests/)?${strOwner}/")
             set(strWhy "private to ${strOwner}/")
         endif()
     endforeach()
-    set(${outWhy} "${strWhy}" PARENT_SCOPE)
-endfunction()
-
-# Why strFile may not include strHeader by the directions in kApart; empty
-# when it may.
-function(apart_verdict strFile strHeader outWhy)
-    set(strWhy "")
     foreach(strRow IN LISTS kApart)
         string(REPLACE "|" ";" fields "${strRow}")
-        list(GET fields 0 strWhere)
-        list(GET fields 1 strHeaders)
+        list(POP_FRONT fields strWhere strHeaders)
         string(REPLACE " " ";" headers "${strHeaders}")
         string(FIND "${strFile}" "${strWhere}" nAt)
         if(nAt EQUAL 0 AND strHeader IN_LIST headers)
@@ -170,10 +160,7 @@ foreach(strFile IN LISTS files)
             layer_verdict("${strLayerRow}" ${bAngle} "${strHeader}" strWhy)
         endif()
         if(NOT strWhy AND NOT bAngle)
-            private_verdict("${strFile}" "${strHeader}" strWhy)
-        endif()
-        if(NOT strWhy AND NOT bAngle)
-            apart_verdict("${strFile}" "${strHeader}" strWhy)
+            header_verdict("${strFile}" "${strHeader}" strWhy)
         endif()
         if(strWhy)
             if(bAngle)

@@ -28,7 +28,8 @@ plant platform/edit/Edit.cpp '#include "platform/edit/EditLayout.h"' '#include "
     '#include "platform/Dialog.h"'
 plant platform/MessageBox.cpp '#include "platform/WinApp.h"' '#include "platform/DialogWindow.h"'
 plant platform/AppHelp.cpp '#include "platform/WinApp.h"' '#include "platform/Dialog.h"'
-plant res/Resources.cpp '#include "platform/Resources.h"' '#include "res/Vornic16.xpm"' '#include "core/KeyTable.h"'
+plant res/Resources.cpp '#include "platform/Resources.h"' '#include "res/Vornic16.xpm"' '#include "core/KeyTable.h"' \
+    '#include "ui/VornicDlg.h"'
 plant res/linux/IconPng.cpp '#include <QImage>' '#include "res/Vornic32.xpm"'
 plant ui/main.cpp '#include "platform/WinApp.h"' '#include "res/Resources.h"' '#include "core/Engine.h"' \
     '#include <QGuiApplication>' '#include <QtCore/QString>' '#include "platform/edit/EditLayout.h"' \
@@ -50,7 +51,7 @@ platform/Dialog.cpp:4: "ui/Vornic.h": platform/ sees only platform/, text/
 platform/Dialog.cpp:5: "res/resource.h": platform/ sees only platform/, text/
 platform/MessageBox.cpp:2: "platform/DialogWindow.h": platform/MessageBox.cpp does not reach into the dialogs
 platform/edit/Edit.cpp:3: "platform/Dialog.h": platform/edit/ does not reach into the dialogs
-res/Resources.cpp:3: "core/KeyTable.h": res/ sees only res/, platform/
+res/Resources.cpp:4: "ui/VornicDlg.h": res/ sees only res/, platform/, core/
 tests/ui/WindowTest.cpp:1: "platform/edit/EditLayout.h": private to platform/edit/
 tests/ui/WindowTest.cpp:2: "core/PowersOfTen.h": private to core/
 text/Cp1252.cpp:2: <QString>: text/ takes <...> headers only from the standard library
