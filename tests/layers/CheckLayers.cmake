@@ -20,8 +20,9 @@ if(NOT DEFINED ROOT)
 endif()
 
 # A layer's folder | the folders whose headers its files may include | the
-# <...> headers they may include: std for the C++ standard library, qt for
-# Qt's. The first row whose folder holds a file decides.
+# <...> headers they may include: std for the C++ standard library, posix
+# for the system's C headers (<unistd.h>, <sys/stat.h>), qt for Qt's. The
+# first row whose folder holds a file decides.
 set(kLayers
     "text|text|std"
     "core|core text|std"
@@ -29,7 +30,7 @@ set(kLayers
     "res/linux|res|std qt" # the icon converter, a build tool
     "res|res platform core|std" # the keypad rows may take from the key table
     "ui|ui core platform res|std"
-    "tools|tools core text|std"
+    "tools|tools core text|std posix" # the driver writes to file descriptors
 )
 
 # A header that only its own folder may include | that folder. The tests
@@ -78,8 +79,10 @@ function(layer_verdict strRow bAngle strHeader outWhy)
     set(strWhy "")
     if(bAngle)
         if(NOT (("std" IN_LIST system AND strHeader IN_LIST kStandard) OR
+                ("posix" IN_LIST system AND strHeader MATCHES "^[a-z0-9_/]+\\.h$") OR
                 ("qt" IN_LIST system AND strHeader MATCHES "^Q[A-Za-z0-9]*(/|$)")))
             string(REPLACE "std" "the standard library" strKinds "${strSystem}")
+            string(REPLACE " posix" " and the system's C headers" strKinds "${strKinds}")
             string(REPLACE " qt" " and Qt" strKinds "${strKinds}")
             set(strWhy "${strLayer}/ takes <...> headers only from ${strKinds}")
         endif()

@@ -35,7 +35,7 @@ plant ui/main.cpp '#include "platform/WinApp.h"' '#include "res/Resources.h"' '#
     '#include <QGuiApplication>' '#include <QtCore/QString>' '#include "platform/edit/EditLayout.h"' \
     '#include "platform/DialogWindow.h"'
 plant tools/KeyDriver.cpp '#include "core/KeyTable.h"' '#include "text/Cp1252.h"' '#include "platform/Text.h"' \
-    '#include "ui/VornicDlg.h"' '#include <QString>'
+    '#include "ui/VornicDlg.h"' '#include <QString>' '#include <unistd.h>' '#include <sys/stat.h>'
 plant tests/platform/edit/EditTest.cpp '#include "platform/edit/EditLayout.h"' '#include <QTest>'
 plant tests/ui/WindowTest.cpp '#include "platform/edit/EditLayout.h"' '#include "core/PowersOfTen.h"'
 plant build/Stale.cpp '#include "ui/Vornic.h"'
@@ -57,7 +57,7 @@ tests/ui/WindowTest.cpp:2: "core/PowersOfTen.h": private to core/
 text/Cp1252.cpp:2: <QString>: text/ takes <...> headers only from the standard library
 tools/KeyDriver.cpp:3: "platform/Text.h": tools/ sees only tools/, core/, text/
 tools/KeyDriver.cpp:4: "ui/VornicDlg.h": tools/ sees only tools/, core/, text/
-tools/KeyDriver.cpp:5: <QString>: tools/ takes <...> headers only from the standard library
+tools/KeyDriver.cpp:5: <QString>: tools/ takes <...> headers only from the standard library and the system's C headers
 ui/main.cpp:4: <QGuiApplication>: ui/ takes <...> headers only from the standard library
 ui/main.cpp:5: <QtCore/QString>: ui/ takes <...> headers only from the standard library
 ui/main.cpp:6: "platform/edit/EditLayout.h": private to platform/edit/
