@@ -214,8 +214,8 @@ int main(int argc, char** argv)
         return 2;
     }
     g_pszKeysProgram = argv[1];
-    // As the program itself does (ui/main.cpp).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
+    // As the program itself does (ui/main.cpp); the application object
+    // names its desktop entry.
     AfxSetResourceTable(VornicResources());
     const int nStatus = AfxWinMain(1, argv);
     std::printf("wayland-window: the window ended with status %d\n", nStatus);
