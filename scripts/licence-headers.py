@@ -52,7 +52,7 @@ STYLES = [
     (["*.cpp", "*.h", "*.hpp", "*.inc"], SLASHES),
     (["*.xpm"], C_BLOCK),
     (["*.sh", "*.py", "*.cmake", "CMakeLists.txt", "Makefile", ".gitignore", "*.supp", "*.dict", "*.tsv",
-      "*.desktop", "*.toml"], HASH),
+      "*.desktop", "*.toml", "*.lintian-overrides"], HASH),
     (["*.xml", "*.svg", "*.md"], XML),
     (["*.1"], ROFF),
 ]

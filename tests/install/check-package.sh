@@ -36,7 +36,8 @@ contents)
         ./usr/share/man/man1/vornic.1.gz \
         ./usr/share/man/man1/vornic-keys.1.gz \
         ./usr/share/doc/kelvaro/copyright \
-        ./usr/share/doc/kelvaro/changelog.gz; do
+        ./usr/share/doc/kelvaro/changelog.gz \
+        ./usr/share/lintian/overrides/kelvaro; do
         printf '%s\n' "$listing" | grep -qx "$f" || fail "$deb lacks $f"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -63,8 +64,9 @@ runs)
     echo "check-package: unpacked programs run"
     ;;
 lintian)
-    # Every tag counts, information ones too; lintian's remark about running
-    # as root goes to standard error and is no tag.
+    # Every tag counts, information ones too, and an override that is no
+    # longer needed (unused-override); lintian's remark about running as root
+    # goes to standard error and is no tag.
     status=0
     tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || status=$?
     if [ "$status" -ne 0 ] || [ -n "$tags" ]; then

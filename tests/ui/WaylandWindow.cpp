@@ -28,7 +28,6 @@
 #include "platform/Resources.h"
 #include "res/Resources.h"
 #include "res/resource.h"
-#include "tests/common/KeySequences.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "tools/KeyText.h"
 #include "ui/Vornic.h"
@@ -38,7 +37,16 @@ namespace
 {
 const char* g_pszKeysProgram = nullptr;
 int g_nFailures = 0;
-const std::string kKeys = "1 . 5 ± . 1 × 2 ± . 0 5 =";
+// The keys as vornic-keys takes them (UTF-8).
+const char* const kKeys[] = { "1", ".", "5", "±", ".", "1", "×", "2", "±", ".", "0", "5", "=" };
+
+std::string KeysText()
+{
+    std::string str;
+    for (const char* pszKey : kKeys)
+        str += (str.empty() ? "" : " ") + std::string(pszKey);
+    return str;
+}
 
 void Fail(const std::string& strWhat)
 {
@@ -51,8 +59,8 @@ std::string KeyDriverOutput()
 {
     QProcess driver;
     QStringList args;
-    for (const std::string& strKey : SplitKeys(kKeys))
-        args << QString::fromStdString(strKey);
+    for (const char* pszKey : kKeys)
+        args << QString::fromUtf8(pszKey);
     driver.start(QString::fromLocal8Bit(g_pszKeysProgram), args);
     if (!driver.waitForFinished(10000) || driver.exitStatus() != QProcess::NormalExit || driver.exitCode() != 0)
         return "(vornic-keys failed: " + driver.readAllStandardError().toStdString() + ")";
@@ -150,8 +158,9 @@ void Drive()
     if (pWindow->minimumSize() != size || pWindow->maximumSize() != size)
         Fail("the window's size is not fixed");
 
-    for (const std::string& strKey : SplitKeys(kKeys))
+    for (const char* pszKey : kKeys)
     {
+        const std::string strKey = pszKey;
         const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
         QWidget* pButton = pKey ? pDlg->GetDlgItem(pKey->nID) : nullptr;
         if (!pButton)
@@ -163,7 +172,7 @@ void Drive()
     }
     const std::string strShown = FieldText(pDlg->GetDlgItem(IDC_VALUE)) + "\t" + FieldText(pDlg->GetDlgItem(IDC_ERROR));
     const std::string strDriver = KeyDriverOutput();
-    std::printf("wayland-window: %s shows \"%s\", vornic-keys \"%s\"\n", kKeys.c_str(), strShown.c_str(),
+    std::printf("wayland-window: %s shows \"%s\", vornic-keys \"%s\"\n", KeysText().c_str(), strShown.c_str(),
                 strDriver.c_str());
     if (strShown != strDriver)
         Fail("the window and vornic-keys disagree");
