@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -118,8 +119,9 @@ HICON AfxLoadIcon(UINT nID)
     auto pIcon = std::make_unique<QIcon>();
     for (const char* const* pXpm : pResource->images)
         pIcon->addPixmap(QPixmap(pXpm));
-    for (const char* pszFile : pResource->imageFiles)
-        pIcon->addFile(QString::fromUtf8(pszFile));
+    for (const ICONIMAGE& image : pResource->largeImages)
+        pIcon->addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pPixels), image.cx, image.cy,
+                                                   QImage::Format_ARGB32)));
     if (cache.empty())
         qAddPostRoutine(ClearIconCache);
     return cache.emplace(nID, std::move(pIcon)).first->second.get();

@@ -7,6 +7,7 @@
 // it by id. All texts are Windows-1252.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -76,14 +77,21 @@ struct STRINGRESOURCE
     const char* pszText;
 };
 
+// An image as 32-bit pixels 0xAARRGGBB (not premultiplied), row by row,
+// ready to draw: nothing to decode at start-up.
+struct ICONIMAGE
+{
+    int cx, cy;
+    const std::uint32_t* pPixels;
+};
+
 // One icon group: its images as XPM, largest first, and larger renderings
-// as image files (Qt resource paths such as ":/icons/48.png"), read when
-// first drawn.
+// for window managers that show a large icon.
 struct ICONRESOURCE
 {
     UINT nID;
     std::span<const char* const* const> images;
-    std::span<const char* const> imageFiles = {};
+    std::span<const ICONIMAGE> largeImages = {};
 };
 
 struct VERSIONENTRY

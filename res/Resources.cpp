@@ -91,12 +91,19 @@ constexpr STRINGRESOURCE kStrings[] = {
 
 constexpr const char* const* kMainframeImages[] = { vornic32_xpm, vornic16_xpm };
 
-// Renderings of the scalable icon for window managers that show a large one
-// (res/CMakeLists.txt puts them in the program).
-constexpr const char* kMainframeFiles[] = { ":/vornic/icons/48.png", ":/vornic/icons/64.png", ":/vornic/icons/128.png" };
+// Renderings of the scalable icon at 48, 64 and 128 pixels for window
+// managers that show a large one, made from the theme PNGs by the build
+// (res/CMakeLists.txt): kVornic48, kVornic64, kVornic128.
+#include "res/VornicLarge.inc"
+
+constexpr ICONIMAGE kMainframeLarge[] = {
+    { 48, 48, kVornic48 },
+    { 64, 64, kVornic64 },
+    { 128, 128, kVornic128 },
+};
 
 constexpr ICONRESOURCE kIcons[] = {
-    { IDR_MAINFRAME, kMainframeImages, kMainframeFiles },
+    { IDR_MAINFRAME, kMainframeImages, kMainframeLarge },
 };
 
 constexpr VERSIONENTRY kVersionEntries[] = {

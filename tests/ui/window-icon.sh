@@ -5,7 +5,8 @@
 # The window's icon property (_NET_WM_ICON) on a private X server at scale
 # factors 1 and 2: it offers the 16 and 32 pixel images with the window's own
 # pixels (res/Vornic16.xpm, Vornic32.xpm) and larger renderings of 48, 64 and
-# 128 pixels, so that a window manager never scales a small image up.
+# 128 pixels (the theme's PNGs), so that a window manager never scales a
+# small image up.
 #   window-icon.sh VORNIC SOURCE_DIR
 set -eu
 vornic=$1
@@ -97,9 +98,17 @@ for scale in 1 2; do
             fail "scale $scale: the $size pixel image is not res/Vornic$size.xpm"
     done
     for size in 48 64 128; do
-        # Drawn: opaque black body pixels and white keys.
-        grep -qx 4278190080 "$tmp/image-${size}x$size" && grep -qx 4294967295 "$tmp/image-${size}x$size" ||
-            fail "scale $scale: the $size pixel image is not the calculator"
+        # The theme's rendering of that size; where it is partly transparent
+        # the trip through premultiplied pixels may move a colour a step.
+        convert "$src/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png" -depth 8 RGBA:- |
+            od -An -v -tu1 -w4 >"$tmp/want-rgba"
+        paste -d ' ' "$tmp/want-rgba" "$tmp/image-${size}x$size" | awk '
+            {
+                a = int($5 / 16777216); r = int($5 / 65536) % 256; g = int($5 / 256) % 256; b = $5 % 256
+                if (a != $4 || (a > 0 && (r - $1 > 2 || $1 - r > 2 || g - $2 > 2 || $2 - g > 2 || b - $3 > 2 || $3 - b > 2))) bad++
+            }
+            END { exit (NR == '"$((size * size))"' && bad == 0) ? 0 : 1 }' ||
+            fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
     done
     echo "window-icon: scale $scale: $sizes"
     kill "$vornic_pid"
