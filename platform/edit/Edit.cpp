@@ -1,6 +1,7 @@
 #include "platform/edit/Edit.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -16,6 +17,24 @@ namespace
 bool Aliases(std::string_view str, const std::string& strOwn)
 {
     return !str.empty() && str.data() >= strOwn.data() && str.data() < strOwn.data() + strOwn.size();
+}
+
+int Offset(size_t n)
+{
+    return static_cast<int>(std::min<size_t>(n, INT_MAX));
+}
+
+// The part of strOld that strNew replaces: what lies between their common
+// start and their common end, which a screen reader already has.
+void ChangedRange(std::string_view strOld, std::string_view strNew, size_t& nStart, size_t& nOldEnd, size_t& nNewEnd)
+{
+    const size_t nShorter = std::min(strOld.size(), strNew.size());
+    nStart = static_cast<size_t>(std::mismatch(strOld.begin(), strOld.begin() + nShorter, strNew.begin()).first -
+                                 strOld.begin());
+    const size_t nTail = static_cast<size_t>(
+        std::mismatch(strOld.rbegin(), strOld.rbegin() + (nShorter - nStart), strNew.rbegin()).first - strOld.rbegin());
+    nOldEnd = strOld.size() - nTail;
+    nNewEnd = strNew.size() - nTail;
 }
 } // namespace
 
@@ -37,15 +56,26 @@ void CEdit::SetWindowText(std::string_view str)
     const std::string strCopy = Aliases(str, m_strText) ? std::string(str) : std::string();
     if (!strCopy.empty())
         str = strCopy;
-    // A screen reader is told what went and what came; nobody else pays for
-    // turning ten million characters into Unicode.
-    const QString strOld = QAccessible::isActive() ? AfxToQString(m_strText) : QString();
+    // A screen reader is told only what changed: the keypad's digit on ten
+    // million characters is one character inserted, not the whole text
+    // taken away and put back. Nobody else pays even for that.
+    const bool bTell = QAccessible::isActive();
+    size_t nChangeStart = 0;
+    size_t nOldEnd = 0;
+    size_t nNewEnd = 0;
+    QString strRemoved;
+    if (bTell)
+    {
+        ChangedRange(m_strText, str, nChangeStart, nOldEnd, nNewEnd);
+        strRemoved = AfxToQString(std::string_view(m_strText).substr(nChangeStart, nOldEnd - nChangeStart));
+    }
     // A text that goes on from the shown one (the keypad appends a digit)
     // scrolls on from where it was; any other starts afresh.
     const size_t nAnchor = m_layout.GetAnchor();
     if (nAnchor > str.size() || std::string_view(m_strText).substr(0, nAnchor) != str.substr(0, nAnchor))
         m_layout.Reset();
     m_strText.assign(str.data(), str.size());
+    ++m_nChanges;
     m_nCaret = m_nSelAnchor = m_strText.size();
     m_undo = {};
     m_bUndoIsRedo = false;
@@ -53,9 +83,10 @@ void CEdit::SetWindowText(std::string_view str)
     Relayout();
     CaretMoved();
     update();
-    if (QAccessible::isActive())
+    if (bTell && (nOldEnd > nChangeStart || nNewEnd > nChangeStart))
     {
-        QAccessibleTextUpdateEvent event(this, 0, strOld, AfxToQString(m_strText));
+        QAccessibleTextUpdateEvent event(this, Offset(nChangeStart), strRemoved,
+                                         AfxToQString(std::string_view(m_strText).substr(nChangeStart, nNewEnd - nChangeStart)));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -141,6 +172,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
     const QString strRemoved = QAccessible::isActive() ? AfxToQString(std::string_view(m_strText).substr(nStart, nEnd - nStart)) : QString();
 
     m_strText.replace(nStart, nEnd - nStart, str);
+    ++m_nChanges;
     m_nCaret = m_nSelAnchor = nStart + str.size();
     m_bModified = true;
     Relayout();
@@ -149,8 +181,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
 
     if (QAccessible::isActive())
     {
-        const int nPos = static_cast<int>(std::min<size_t>(nStart, INT_MAX));
-        QAccessibleTextUpdateEvent event(this, nPos, strRemoved, AfxToQString(str));
+        QAccessibleTextUpdateEvent event(this, Offset(nStart), strRemoved, AfxToQString(str));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -197,15 +228,16 @@ void CEdit::SelectRange(size_t nAnchor, size_t nCaret)
     Relayout();
     CaretMoved();
     update();
-    if (bSelectionChanged && QAccessible::isActive())
-    {
-        const int nCaretPos = static_cast<int>(std::min<size_t>(m_nCaret, INT_MAX));
-        QAccessibleTextCursorEvent cursor(this, nCaretPos);
-        QAccessible::updateAccessibility(&cursor);
-        QAccessibleTextSelectionEvent selection(this, static_cast<int>(std::min<size_t>(SelStart(), INT_MAX)),
-                                                static_cast<int>(std::min<size_t>(SelEnd(), INT_MAX)));
-        QAccessible::updateAccessibility(&selection);
-    }
+    if (bSelectionChanged && QAccessible::isActive() && !m_bFocusArriving)
+        TellSelection();
+}
+
+void CEdit::TellSelection()
+{
+    QAccessibleTextCursorEvent cursor(this, Offset(m_nCaret));
+    QAccessible::updateAccessibility(&cursor);
+    QAccessibleTextSelectionEvent selection(this, Offset(SelStart()), Offset(SelEnd()));
+    QAccessible::updateAccessibility(&selection);
 }
 
 void CEdit::SetPrimarySelection() const
@@ -231,10 +263,27 @@ void CEdit::CaretMoved()
 
 void CEdit::focusInEvent(QFocusEvent* pEvent)
 {
-    // Tabbing into a field selects its text, so typing replaces it.
+    // Tabbing into a field selects its text, so typing replaces it. Qt tells
+    // a screen reader of the focus only once this handler has returned; a
+    // caret or selection reported before that makes the reader follow the
+    // caret and drop the focus, with the field's name. So the selection is
+    // told after the focus, from the event loop.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    {
+        const bool bChanged = m_nSelAnchor != 0 || m_nCaret != m_strText.size();
+        m_bFocusArriving = true;
         SelectRange(0, m_strText.size());
+        m_bFocusArriving = false;
+        if (bChanged && QAccessible::isActive())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QAccessible::isActive())
+                        TellSelection();
+                },
+                Qt::QueuedConnection);
+    }
     CaretMoved();
     update();
     QWidget::focusInEvent(pEvent);
