@@ -1,5 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building, testing and running need.
+# The last five run the screen-reader test (tests/ui/atspi_test.py): the
+# accessibility bus and registry, a session bus, the AT-SPI bindings for the
+# system's python3, and pgrep.
 # Only missing packages are installed; a machine that has them all is left alone.
 set -eu
 
@@ -32,6 +35,11 @@ dpkg-dev
 file
 librsvg2-bin
 llvm-14
+at-spi2-core
+dbus
+gir1.2-atspi-2.0
+python3-gi
+procps
 "
 
 missing=""
