@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -24,18 +26,25 @@ int Offset(size_t n)
     return static_cast<int>(std::min<size_t>(n, INT_MAX));
 }
 
-// The part of strOld that strNew replaces: what lies between their common
-// start and their common end, which a screen reader already has.
-void ChangedRange(std::string_view strOld, std::string_view strNew, size_t& nStart, size_t& nOldEnd, size_t& nNewEnd)
+// How many bytes a and b have in common at their start, or (bFromEnd) at
+// their end; memcmp over whole blocks first, since the texts may be
+// megabytes long and differ in one character.
+size_t CommonLength(std::string_view a, std::string_view b, bool bFromEnd)
 {
-    const size_t nShorter = std::min(strOld.size(), strNew.size());
-    nStart = static_cast<size_t>(std::mismatch(strOld.begin(), strOld.begin() + nShorter, strNew.begin()).first -
-                                 strOld.begin());
-    const size_t nTail = static_cast<size_t>(
-        std::mismatch(strOld.rbegin(), strOld.rbegin() + (nShorter - nStart), strNew.rbegin()).first - strOld.rbegin());
-    nOldEnd = strOld.size() - nTail;
-    nNewEnd = strNew.size() - nTail;
+    constexpr size_t kBlock = 4096;
+    const size_t nMax = std::min(a.size(), b.size());
+    const char* pA = bFromEnd ? a.data() + a.size() : a.data();
+    const char* pB = bFromEnd ? b.data() + b.size() : b.data();
+    size_t n = 0;
+    while (n + kBlock <= nMax &&
+           std::memcmp(bFromEnd ? pA - n - kBlock : pA + n, bFromEnd ? pB - n - kBlock : pB + n, kBlock) == 0)
+        n += kBlock;
+    while (n < nMax && (bFromEnd ? pA[-1 - static_cast<std::ptrdiff_t>(n)] == pB[-1 - static_cast<std::ptrdiff_t>(n)]
+                                 : pA[n] == pB[n]))
+        ++n;
+    return n;
 }
+
 } // namespace
 
 CEdit::CEdit(DWORD dwStyle, QWidget* pParent) : QWidget(pParent), m_dwStyle(dwStyle)
@@ -56,24 +65,31 @@ void CEdit::SetWindowText(std::string_view str)
     const std::string strCopy = Aliases(str, m_strText) ? std::string(str) : std::string();
     if (!strCopy.empty())
         str = strCopy;
+    // A text that goes on from the shown one (the keypad appends a digit)
+    // scrolls on from where it was; any other starts afresh. The common
+    // start found for that is where a screen reader's change begins too.
+    const std::string_view strOld = m_strText;
+    const size_t nAnchor = m_layout.GetAnchor();
+    const bool bAnchorCompared = nAnchor <= str.size();
+    size_t nChangeStart = bAnchorCompared ? CommonLength(strOld.substr(0, nAnchor), str.substr(0, nAnchor), false) : 0;
+    if (!bAnchorCompared || nChangeStart < nAnchor)
+        m_layout.Reset();
     // A screen reader is told only what changed: the keypad's digit on ten
     // million characters is one character inserted, not the whole text
     // taken away and put back. Nobody else pays even for that.
     const bool bTell = QAccessible::isActive();
-    size_t nChangeStart = 0;
     size_t nOldEnd = 0;
     size_t nNewEnd = 0;
     QString strRemoved;
     if (bTell)
     {
-        ChangedRange(m_strText, str, nChangeStart, nOldEnd, nNewEnd);
-        strRemoved = AfxToQString(std::string_view(m_strText).substr(nChangeStart, nOldEnd - nChangeStart));
+        if (!bAnchorCompared || nChangeStart == nAnchor)
+            nChangeStart += CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), false);
+        const size_t nTail = CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), true);
+        nOldEnd = strOld.size() - nTail;
+        nNewEnd = str.size() - nTail;
+        strRemoved = AfxToQString(strOld.substr(nChangeStart, nOldEnd - nChangeStart));
     }
-    // A text that goes on from the shown one (the keypad appends a digit)
-    // scrolls on from where it was; any other starts afresh.
-    const size_t nAnchor = m_layout.GetAnchor();
-    if (nAnchor > str.size() || std::string_view(m_strText).substr(0, nAnchor) != str.substr(0, nAnchor))
-        m_layout.Reset();
     m_strText.assign(str.data(), str.size());
     ++m_nChanges;
     m_nCaret = m_nSelAnchor = m_strText.size();

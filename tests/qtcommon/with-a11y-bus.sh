@@ -69,6 +69,8 @@ wait_for_file "$tmp/session" || fail "the session bus did not start: $(cat "$tmp
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/session")
 export DBUS_SESSION_BUS_ADDRESS
 
+# The registry it starts makes the keys of Atspi.generate_keyboard_event on
+# this display.
 "$launcher" --launch-immediately >"$tmp/launcher.log" 2>&1 &
 launcher_pid=$!
 # The launcher owns org.a11y.Bus on the session bus once its own bus runs.

@@ -235,6 +235,37 @@ def check_fields(window):
     return value, error
 
 
+def check_changed_part(events, controls, value):
+    """A text-changed event carries the changed part, not the whole texts."""
+    def text_changes(mark):
+        return [(e[0].rsplit(":", 1)[1], e[3], e[4], e[5]) for e in events.since(mark)
+                if e[0].startswith("object:text-changed") and e[1] == "value"]
+
+    value.set_text_contents("1234567")
+    wait_for(lambda: text_of(value) == "1234567", "the value field to read '1234567'")
+    mark = events.mark()
+    press(controls["eight"])
+    wait_for(lambda: text_of(value) == "12345678", "the key 8 to be appended")
+    wait_for(lambda: text_changes(mark), "the key 8 to be told")
+    check(text_changes(mark) == [("insert", 7, 1, "8")], f"the key 8 was told as {text_changes(mark)}")
+
+    # 100 + 10 = gives 110, and "=" again 120: the change is the middle "1".
+    press(controls["clear"])
+    for name, shown in (("one", "1"), ("zero", "10"), ("zero", "100"), ("plus", ""), ("one", "1"), ("zero", "10"),
+                        ("equals", "110")):
+        press(controls[name])
+        wait_for(lambda t=shown: text_of(value) == t, f"{name!r} to show {shown!r}",
+                 on_timeout=lambda: repr(text_of(value)))
+    mark = events.mark()
+    press(controls["equals"])
+    wait_for(lambda: text_of(value) == "120", "\"=\" again to show 120")
+    wait_for(lambda: len(text_changes(mark)) >= 2, "the second \"=\" to be told")
+    check(text_changes(mark) == [("delete", 1, 1, "1"), ("insert", 1, 1, "2")],
+          f"110 becoming 120 was told as {text_changes(mark)}")
+    press(controls["clear"])
+    wait_for(lambda: text_of(value) == "", "Clear to empty the value field")
+
+
 def check_tab_into_text(events, window, value, error):
     value.set_text_contents("12.5")
     error.set_text_contents("0.35")
@@ -248,7 +279,8 @@ def check_tab_into_text(events, window, value, error):
             log = events.since(mark)
             kinds = [e[0] for e in log if e[1] == name]
             return "object:text-selection-changed" in kinds and "object:state-changed:focused" in kinds
-        wait_for(told, f"Tab into the {name} field to be told")
+        wait_for(told, f"Tab into the {name} field to be told",
+                 on_timeout=lambda: f"the focus is on {focused_name(window)!r}; events {[e[:2] for e in events.since(mark)]}")
         log = [e for e in events.since(mark) if e[1] == name]
         kinds = [e[0] for e in log if e[0] != "object:state-changed:focused" or e[3] == 1]
         first = kinds.index("object:state-changed:focused")
@@ -366,6 +398,8 @@ def main():
         print("atspi: Tab into a field holding text tells the focus first, then the selection")
         check_tab_order(events, window)
         print("atspi: Tab goes through the controls in template order")
+        check_changed_part(events, controls, value)
+        print("atspi: a key's text change carries only the changed part")
         result = check_toggle_and_road(events, window, controls, value, error, keys_program)
         print(f"atspi: \"±\" toggles pressed and not pressed; the road gives {result.strip()!r}, announced")
         check_about(events, app, window)
