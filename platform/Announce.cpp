@@ -4,14 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/Text.h"
 
 namespace
 {
-const char kAnnouncementName[] = "afx_announcement";
-
 class CAnnouncement : public QWidget
 {
     Q_OBJECT
@@ -50,12 +49,15 @@ void AfxAnnounce(QWidget* pWindow, std::string_view strText)
     }();
     (void)bInstalled;
 
-    delete pWindow->findChild<CAnnouncement*>(QLatin1String(kAnnouncementName), Qt::FindDirectChildrenOnly);
-    auto* pAnnouncement = new CAnnouncement(pWindow);
-    pAnnouncement->setObjectName(QLatin1String(kAnnouncementName));
+    // A window of its own, never shown: inside the dialog a reader would say
+    // the dialog's name before every announcement. It goes with the window.
+    static QPointer<CAnnouncement> s_pLast;
+    delete s_pLast;
+    auto* pAnnouncement = new CAnnouncement(nullptr, Qt::Tool);
+    s_pLast = pAnnouncement;
+    QObject::connect(pWindow, &QObject::destroyed, pAnnouncement, [pAnnouncement] { delete pAnnouncement; });
     pAnnouncement->setAccessibleName(AfxToQString(strText));
     pAnnouncement->setFocusPolicy(Qt::NoFocus);
-    pAnnouncement->hide();
     QAccessibleEvent created(pAnnouncement, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
     QAccessibleEvent shown(pAnnouncement, QAccessible::ObjectShow);

@@ -244,7 +244,7 @@ void CEdit::SelectRange(size_t nAnchor, size_t nCaret)
     Relayout();
     CaretMoved();
     update();
-    if (bSelectionChanged && QAccessible::isActive() && !m_bFocusArriving)
+    if (bSelectionChanged && QAccessible::isActive() && !m_bTellLater)
         TellSelection();
 }
 
@@ -282,24 +282,10 @@ void CEdit::focusInEvent(QFocusEvent* pEvent)
     // Tabbing into a field selects its text, so typing replaces it. Qt tells
     // a screen reader of the focus only once this handler has returned; a
     // caret or selection reported before that makes the reader follow the
-    // caret and drop the focus, with the field's name. So the selection is
-    // told after the focus, from the event loop.
+    // caret and drop the focus, with the field's name.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-    {
-        const bool bChanged = m_nSelAnchor != 0 || m_nCaret != m_strText.size();
-        m_bFocusArriving = true;
-        SelectRange(0, m_strText.size());
-        m_bFocusArriving = false;
-        if (bChanged && QAccessible::isActive())
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (QAccessible::isActive())
-                        TellSelection();
-                },
-                Qt::QueuedConnection);
-    }
+        SelectRangeTellingLater(0, m_strText.size());
     CaretMoved();
     update();
     QWidget::focusInEvent(pEvent);
@@ -308,13 +294,36 @@ void CEdit::focusInEvent(QFocusEvent* pEvent)
 void CEdit::focusOutEvent(QFocusEvent* pEvent)
 {
     // Leaving the field drops the selection, but not for its own context
-    // menu or a switch to another window.
+    // menu or a switch to another window. A reader is not told: it would say
+    // "text unselected" over the next control's name, before or after it.
+    // It finds the selection gone when it asks.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && HasSel())
+    {
+        m_bTellLater = true;
         SelectRange(m_nCaret, m_nCaret);
+        m_bTellLater = false;
+    }
     m_timerBlink.stop();
     update();
     QWidget::focusOutEvent(pEvent);
+}
+
+void CEdit::SelectRangeTellingLater(size_t nAnchor, size_t nCaret)
+{
+    const bool bChanged = nAnchor != m_nSelAnchor || nCaret != m_nCaret;
+    m_bTellLater = true;
+    SelectRange(nAnchor, nCaret);
+    m_bTellLater = false;
+    // The event loop runs this after Qt has told the focus.
+    if (bChanged && QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QAccessible::isActive())
+                    TellSelection();
+            },
+            Qt::QueuedConnection);
 }
 
 void CEdit::resizeEvent(QResizeEvent* pEvent)

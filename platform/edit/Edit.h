@@ -136,6 +136,9 @@ private:
     void SelectRange(size_t nAnchor, size_t nCaret);
     // Tells a screen reader where the caret and the selection are.
     void TellSelection();
+    // SelectRange for a change of focus: the reader hears of it after the
+    // focus has moved.
+    void SelectRangeTellingLater(size_t nAnchor, size_t nCaret);
     void SetPrimarySelection() const;
     void Relayout();
     // Shows the caret at once and lets an input method follow it.
@@ -165,5 +168,5 @@ private:
     QBasicTimer m_timerTripleClick;
     QPoint m_ptDoubleClick;
     bool m_bMouseSelecting = false;
-    bool m_bFocusArriving = false; // the selection is told after the focus
+    bool m_bTellLater = false; // the reader is not told of this selection now
 };
