@@ -19,14 +19,25 @@ std::string FuzzInputs::CheckReadInput(const uint8_t* pData, size_t nSize)
 
 std::string FuzzInputs::CheckFormatInput(const uint8_t* pData, size_t nSize)
 {
-    uint8_t bytes[11] = {};
+    uint8_t bytes[12] = {};
     std::memcpy(bytes, pData, nSize < sizeof bytes ? nSize : sizeof bytes);
     uint64_t nBits = 0;
     for (int i = 7; i >= 0; --i)
         nBits = nBits << 8 | bytes[i];
     const int nDecimals = (bytes[8] | bytes[9] << 8) % (kMaxDecimals + 1);
     double dValue = std::bit_cast<double>(nBits);
-    if (nSize > 10)
+    if (nSize > 11)
+    {
+        const int k = (bytes[10] | bytes[11] << 8) % 632 - 323;
+        const int64_t nSteps = static_cast<int8_t>(bytes[0]);
+        // Stepping the bits steps the doubles, as long as it stays finite.
+        dValue = std::bit_cast<double>(std::bit_cast<uint64_t>(std::pow(10.0, k)) + nSteps);
+        if (!std::isfinite(dValue))
+            dValue = std::pow(10.0, k);
+        if (bytes[1] & 1)
+            dValue = -dValue;
+    }
+    else if (nSize > 10)
         dValue = static_cast<double>(static_cast<int64_t>(nBits)) / std::pow(10.0, bytes[10] % 40);
     return Invariants::CheckFormatting(dValue, nDecimals);
 }

@@ -11,13 +11,8 @@
 
 namespace
 {
-class CAnnouncement : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-};
+// The hidden window that carries one announcement, known by its name.
+const char kAnnouncementName[] = "afx_announcement";
 
 class CAccessibleAnnouncement : public QAccessibleWidget
 {
@@ -32,8 +27,8 @@ public:
 
 QAccessibleInterface* AnnouncementFactory(const QString& strClass, QObject* pObject)
 {
-    if (strClass == QLatin1String("CAnnouncement"))
-        if (auto* pWidget = qobject_cast<CAnnouncement*>(pObject))
+    if (strClass == QLatin1String("QWidget") && pObject->objectName() == QLatin1String(kAnnouncementName))
+        if (auto* pWidget = qobject_cast<QWidget*>(pObject))
             return new CAccessibleAnnouncement(pWidget);
     return nullptr;
 }
@@ -51,9 +46,10 @@ void AfxAnnounce(QWidget* pWindow, std::string_view strText)
 
     // A window of its own, never shown: inside the dialog a reader would say
     // the dialog's name before every announcement. It goes with the window.
-    static QPointer<CAnnouncement> s_pLast;
+    static QPointer<QWidget> s_pLast;
     delete s_pLast;
-    auto* pAnnouncement = new CAnnouncement(nullptr, Qt::Tool);
+    auto* pAnnouncement = new QWidget(nullptr, Qt::Tool);
+    pAnnouncement->setObjectName(QLatin1String(kAnnouncementName));
     s_pLast = pAnnouncement;
     QObject::connect(pWindow, &QObject::destroyed, pAnnouncement, [pAnnouncement] { delete pAnnouncement; });
     pAnnouncement->setAccessibleName(AfxToQString(strText));
@@ -63,5 +59,3 @@ void AfxAnnounce(QWidget* pWindow, std::string_view strText)
     QAccessibleEvent shown(pAnnouncement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
-
-#include "Announce.moc"

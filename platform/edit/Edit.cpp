@@ -16,6 +16,9 @@
 
 namespace
 {
+// Whether str lies inside strOwn, the control's own text, which a change is
+// about to overwrite: such a text (a part of the shown one, set back in) is
+// copied first.
 bool Aliases(std::string_view str, const std::string& strOwn)
 {
     return !str.empty() && str.data() >= strOwn.data() && str.data() < strOwn.data() + strOwn.size();
