@@ -96,9 +96,10 @@ public:
 
 void AfxInstallAtSpiRoles()
 {
-    static CActivationObserver s_observer;
     static const bool bInstalled = [] {
-        QAccessible::installActivationObserver(&s_observer);
+        // Never destroyed: Qt may tell it of a change while the program ends.
+        static auto* s_pObserver = new CActivationObserver;
+        QAccessible::installActivationObserver(s_pObserver);
         if (QAccessible::isActive())
             QTimer::singleShot(0, InstallFilter);
         return true;
