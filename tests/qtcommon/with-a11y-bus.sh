@@ -25,12 +25,20 @@ fail() {
 }
 
 cleanup() {
-    # The launcher's own bus (and the registry on it) first, then the
-    # launcher, the session bus and the X server.
-    for pid in $a11y_pids $launcher_pid $session_pid $xvfb_pid; do
+    # The launcher stops its own bus and reaps it; whatever of that is left
+    # after it (the registry, or the bus) is stopped by its id. Then the
+    # session bus and the X server.
+    if [ -n "$launcher_pid" ]; then
+        kill "$launcher_pid" 2>/dev/null || true
+        wait "$launcher_pid" 2>/dev/null || true
+    fi
+    for pid in $a11y_pids; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in $launcher_pid $session_pid $xvfb_pid; do
+    for pid in $session_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $session_pid $xvfb_pid; do
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$tmp"
