@@ -187,8 +187,8 @@ def key(modifiers, keysym):
         Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
 
-XK_Tab, XK_a = 0xFF09, 0x61
-KEYCODE_ALT_L, KEYCODE_SPACE = 64, 65  # the X server's default keymap (evdev)
+XK_Tab = 0xFF09
+KEYCODE_ALT_L, KEYCODE_SPACE, KEYCODE_A = 64, 65, 38  # the X server's default keymap (evdev)
 SHIFT, ALT = 1 << 0, 1 << 3  # ShiftMask, Mod1Mask
 
 
@@ -365,8 +365,12 @@ def check_about(events, app, window):
         return None
     items = [o.get_name() for o in find_all(wait_for(menu, "the system menu"), lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
     check("About Vornic..." in items, f"the system menu holds {items!r}")
-    key(0, XK_a)
+    # "a" goes down in the menu and comes up in the About box: Qt 6.4 holds
+    # each key until the registry answers and then loses (and leaks) one
+    # whose window has gone, such as the menu's.
+    Atspi.generate_keyboard_event(KEYCODE_A, None, Atspi.KeySynthType.PRESS)
     about = find_window(app, "About Vornic")
+    Atspi.generate_keyboard_event(KEYCODE_A, None, Atspi.KeySynthType.RELEASE)
     labels = [o.get_name() for o in find_all(about, lambda o: o.get_role() == Atspi.Role.LABEL)]
     check(labels == ["Vornic Version 1.5", f"Calculator for value {PM} error", "Copyright (C) Kelvaro developers"],
           f"the About box reads {labels!r}")
