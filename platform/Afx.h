@@ -25,6 +25,10 @@ constexpr int IDC_STATIC = -1;
 // items use small ids, compared with their low four bits cleared.
 constexpr UINT SC_CLOSE = 0xF060;
 
+// The checked state of a button.
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
+
 // Message-box kinds; one button set and one icon may be combined.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_ICONEXCLAMATION = 0x0100;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "platform/Announce.h"
+#include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
 #include "platform/Menu.h"
@@ -82,6 +84,23 @@ QWidget* CDialog::GetSafeHwnd() const
 QWidget* CDialog::GetDlgItem(int nID) const
 {
     return m_pWnd ? m_pWnd->GetItem(nID) : nullptr;
+}
+
+void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (auto* pButton = qobject_cast<CCheckPushButton*>(GetDlgItem(nIDButton)))
+        pButton->SetCheck(nCheck == BST_CHECKED);
+}
+
+UINT CDialog::IsDlgButtonChecked(int nIDButton) const
+{
+    const auto* pButton = qobject_cast<const CCheckPushButton*>(GetDlgItem(nIDButton));
+    return pButton && pButton->GetCheck() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CDialog::Announce(std::string_view strText)
+{
+    AfxAnnounce(m_pWnd, strText);
 }
 
 CMenu* CDialog::GetSystemMenu(bool bRevert)

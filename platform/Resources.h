@@ -39,6 +39,7 @@ enum : DWORD
     SS_LEFT = 0x0000,
     SS_CENTER = 0x8000,       // (*)
     SS_NOPREFIX = 0x10000,    // "&" is shown as it is (*)
+    BS_CHECKSTATE = 0x20000,  // a push button with a checked state that only a screen reader is told of (*)
 };
 
 enum CONTROLKIND

@@ -11,7 +11,7 @@
 # instead of failing at once.
 set -eu
 
-# One package a line, so that lists merge cleanly.
+# One package a line, so that lists merge cleanly; a # starts a comment.
 RUN_PACKAGES="
 cmake
 g++
@@ -43,8 +43,16 @@ desktop-file-utils
 appstream
 librsvg2-bin
 lintian
+# the Wayland test's compositor and its harness
 weston
 python3
+# the screen-reader test: the accessibility bus and registry, a session
+# bus, the AT-SPI bindings for the system's python3, and pgrep
+at-spi2-core
+dbus
+gir1.2-atspi-2.0
+python3-gi
+procps
 "
 
 FUZZ_PACKAGES="
@@ -80,7 +88,7 @@ is_installed() {
 }
 
 missing=""
-for p in $packages; do
+for p in $(printf '%s\n' "$packages" | sed 's/#.*//'); do
     is_installed "$p" || missing="$missing $p"
 done
 

@@ -30,6 +30,7 @@ protected:
 private:
     // Every keypad button: its action in the key table.
     void OnKey(UINT nID);
+    void ShowEntryField();
 
     static const COMMANDENTRY<CVornicDlg> s_commandMap[];
 };
