@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "fuzz/FuzzInputs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/CheckedCalculator.h"
 #include "fuzz/Invariants.h"
+#include "fuzz/SequenceInvariants.h"
 
 std::string FuzzInputs::CheckReadInput(const uint8_t* pData, size_t nSize)
 {
@@ -46,4 +52,16 @@ std::string FuzzInputs::CheckEngineInput(const uint8_t* pData, size_t nSize)
 {
     CCheckedCalculator calc;
     return calc.PlayBytes(pData, nSize);
+}
+
+std::string FuzzInputs::CheckKeysInput(const uint8_t* pData, size_t nSize)
+{
+    if (nSize == 0)
+        return SequenceInvariants::CheckSequences({}, {});
+    const size_t nSizes = std::min<size_t>(pData[0] % 8, nSize - 1);
+    std::vector<size_t> chunkSizes;
+    for (size_t i = 1; i <= nSizes; ++i)
+        chunkSizes.push_back(pData[i] % 16 + 1);
+    const std::string_view strBytes(reinterpret_cast<const char*>(pData) + 1 + nSizes, nSize - 1 - nSizes);
+    return SequenceInvariants::CheckSequences(strBytes, chunkSizes);
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // How each fuzz target turns its bytes into a case and checks it. The
 // libFuzzer entry points and the replay of the committed corpus in the test
 // suite call these, so a saved input means the same case in both.
@@ -32,4 +35,11 @@ std::string CheckFormatInput(const uint8_t* pData, size_t nSize);
 // Keys and typed texts on a fresh calculator, decoded as
 // CCheckedCalculator::PlayBytes does.
 std::string CheckEngineInput(const uint8_t* pData, size_t nSize);
+
+// Byte 0 modulo 8 is how many of the bytes after it give the sizes of the
+// chunks the reader gets, b % 16 + 1 bytes each, used in turn; with none it
+// gets one chunk. The rest is the key sequences, checked as
+// SequenceInvariants::CheckSequences does. A seed that starts "0" is one
+// chunk; "3127" is chunks of 2, 3 and 8 bytes.
+std::string CheckKeysInput(const uint8_t* pData, size_t nSize);
 } // namespace FuzzInputs

@@ -2,9 +2,9 @@
 // Copyright (C) 2026 Kelvaro developers
 
 // The language of key sequences, read in this one place for every player:
-// the key driver, the tests and the benchmarks. A sequence is one line of
-// tokens separated by runs of blanks (spaces and tabs); a line may end in
-// CR LF. A token is a key, by its caption or its alias in UTF-8 ("2", "+",
+// the key driver, the tests, the fuzz targets and the benchmarks. A
+// sequence is one line of tokens separated by runs of blanks (spaces and
+// tabs); a line may end in CR LF. A token is a key, by its caption or its alias in UTF-8 ("2", "+",
 // "\xC3\x97" or "*"), or value=TEXT and error=TEXT, a whole field typed by
 // hand, where \\ \s \t \n \v \f \r \xHH stand for bytes. The reader goes
 // token by token and keeps no more of the input than the field text it

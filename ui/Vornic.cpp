@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "ui/Vornic.h"
 
 #include "ui/VornicDlg.h"
@@ -6,6 +9,13 @@ const COMMANDENTRY<CVornicApp> CVornicApp::s_commandMap[] = {
     // F1 in any of the program's dialogs
     { ID_HELP, ID_HELP, &CVornicApp::OnHelp },
 };
+
+CVornicApp::CVornicApp()
+{
+    // Lets the desktop match the window to its menu entry and icon
+    // (res/linux/org.kelvaro.Kelvaro.desktop).
+    m_strDesktopFileName = "org.kelvaro.Kelvaro";
+}
 
 bool CVornicApp::OnCmdMsg(UINT nID)
 {

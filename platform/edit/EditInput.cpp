@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit's keys, input methods, mouse and context menu.
 #include <algorithm>
 #include <array>
@@ -34,7 +37,7 @@ WORDCLASS ClassOf(unsigned char ch)
     return WC_PUNCTUATION;
 }
 
-// A table, since a word move may scan a number of a million digits.
+// A table, since a word move may scan a word of a million characters.
 WORDCLASS WordClass(unsigned char ch)
 {
     static const std::array<WORDCLASS, 256> kClasses = [] {
