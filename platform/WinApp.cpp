@@ -18,7 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/DesktopSettings.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"

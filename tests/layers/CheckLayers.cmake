@@ -26,6 +26,9 @@ endif()
 set(kLayers
     "text|text|std"
     "core|core text|std"
+    # the start-up's desktop integration: XSETTINGS through xcb, fontconfig,
+    # the dynamic loader and malloc's arenas
+    "platform/desktop|platform text|std posix qt"
     "platform|platform text|std qt"
     "res/linux|res|std qt" # the icon converter, a build tool
     "res|res platform core|std" # the keypad rows may take from the key table

@@ -22,8 +22,9 @@ import time
 import dbus
 import pyatspi
 
-CONTROLS = 27  # 2 edit fields, 1 static text, 24 push buttons
-CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LABEL}
+CONTROLS = 27  # 2 edit fields, 1 static text, 24 buttons (the "±" key a toggle)
+CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+                 pyatspi.ROLE_LABEL}
 TIMEOUT = 20.0
 
 failures = []

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/XSettings.h"
+#include "platform/desktop/XSettings.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
-#include "platform/DesktopSettings.h"
+#include "platform/desktop/DesktopSettings.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -19,8 +19,8 @@
 #include <QMessageBox>
 #include <QStyleHints>
 
-#include "platform/StartupWarmup.h"
-#include "platform/XSettings.h"
+#include "platform/desktop/StartupWarmup.h"
+#include "platform/desktop/XSettings.h"
 
 namespace
 {

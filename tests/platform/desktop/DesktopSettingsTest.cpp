@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/DesktopSettings.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/Menu.h"
 
 namespace
