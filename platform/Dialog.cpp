@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
@@ -38,6 +39,7 @@ INT_PTR CDialog::DoModal()
     if (!pTemplate)
         return -1;
     QWidget* pOwner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : OwnerWindow(*this);
+    const QPointer<QWidget> pOwnerAlive(pOwner);
     CDialogWindow wnd(*this, *pTemplate, pOwner);
     m_pWnd = &wnd;
     if (pTemplate->dwStyle & WS_SYSMENU)
@@ -49,6 +51,7 @@ INT_PTR CDialog::DoModal()
         wnd.FocusFirstTabStop();
     // EndDialog during OnInitDialog ends the dialog before it is shown.
     const int nResult = m_bEnded ? m_nModalResult : wnd.exec();
+    AfxRestoreFocus(pOwnerAlive);
 
     m_pWnd = nullptr;
     m_pSysMenu.reset();
@@ -170,4 +173,10 @@ CDialog* AfxGetFocusDialog()
         pWindow = QApplication::activeWindow();
     auto* pDialogWindow = dynamic_cast<CDialogWindow*>(pWindow);
     return pDialogWindow ? &pDialogWindow->GetDialog() : nullptr;
+}
+
+void AfxRestoreFocus(QWidget* pOwner)
+{
+    if (pOwner && pOwner->isVisible())
+        pOwner->activateWindow();
 }

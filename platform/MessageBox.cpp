@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "platform/Dialog.h"
 #include "platform/Text.h"
 #include "platform/WinApp.h"
 
@@ -14,7 +16,9 @@ int AfxMessageBox(const std::string& strText, UINT nType)
         pOwner = QApplication::activeWindow();
     const CWinApp* pApp = AfxGetApp();
     const QString strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
+    const QPointer<QWidget> pOwnerAlive(pOwner);
     QMessageBox box(icon, strTitle, AfxToQString(strText), QMessageBox::Ok, pOwner);
     box.exec();
+    AfxRestoreFocus(pOwnerAlive);
     return IDOK;
 }
