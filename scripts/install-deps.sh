@@ -34,6 +34,9 @@ librsvg2-bin
 llvm-14
 "
 
+# Tests: window managers, keyboard layouts and reading a field over X11 (tests/ui/x11-session.sh).
+PACKAGES="$PACKAGES openbox xfwm4 dbus-daemon wmctrl x11-xkb-utils xclip"
+
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
