@@ -7,12 +7,14 @@
 # make bench  builds and runs the benchmarks (bench/run), one summary table
 # make fuzz   builds the fuzz targets into build-fuzz/ (clang) and runs each
 #             for FUZZ_SECONDS (60) seconds
+# make mutants  breaks the calculator one line at a time in a scratch copy and
+#             shows that the fuzzers and the property tests catch each break
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test run asan install package bench fuzz clean
+.PHONY: all deps configure build test run asan install package bench fuzz mutants clean
 
 all: build
 
@@ -49,6 +51,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# Not part of test: it builds its own copy and fuzzes for minutes.
+mutants: deps
+	JOBS=$(JOBS) ./scripts/mutants.sh
 
 clean:
 	rm -rf build build-asan build-fuzz

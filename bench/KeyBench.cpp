@@ -8,6 +8,7 @@
 
 #include "bench/CoreBenchmarks.h"
 #include "core/HeadlessCalculator.h"
+#include "tools/KeySequence.h"
 
 namespace
 {
@@ -16,9 +17,10 @@ constexpr double kMaxKeyLarge = 0.1;   // 10 MB, a million places: well under a 
 constexpr int kKeyIterations = 20;
 constexpr int kKeyRepetitions = 3;
 
+// A key as a key sequence names it.
 const KEYDEF& Key(const char* pszName)
 {
-    return *FindKeyByName(pszName);
+    return *ReadKeyToken(pszName).pKey;
 }
 
 // 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone.
@@ -32,10 +34,10 @@ void EngineEquals(benchmark::State& state)
     {
         calc.m_accum = accum;
         calc.m_nPendingOp = OP_MULTIPLY;
-        calc.m_strValueField = "2";
-        calc.m_strErrorField = ".05";
+        calc.SetField(0, "2");
+        calc.SetField(1, ".05");
         calc.Press(equals);
-        benchmark::DoNotOptimize(calc.m_strErrorField);
+        benchmark::DoNotOptimize(calc.GetField(1));
     }
 }
 
@@ -75,15 +77,15 @@ SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
 {
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
-    calc.m_strValueField = "0." + std::string(nSize - 2, '3');
-    calc.m_strErrorField = "0.1";
+    calc.SetField(0, "0." + std::string(nSize - 2, '3'));
+    calc.SetField(1, "0.1");
     calc.Press(Key("MS"));
-    const std::string strField = calc.m_strValueField;
-    calc.m_strValueField = "2";
-    calc.m_strErrorField = "";
+    const std::string strField = calc.GetField(0);
+    calc.SetField(0, "2");
+    calc.SetField(1, "");
     calc.Press(Key("+"));
-    calc.m_strValueField = strField;
-    calc.m_strErrorField = "0.1";
+    calc.SetField(0, strField);
+    calc.SetField(1, "0.1");
     return scenario;
 }
 
@@ -93,9 +95,9 @@ SCENARIO MakeResultScenario(const char* pszName)
 {
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
-    calc.m_strValueField = "1." + std::string(1000000, '0');
-    calc.Press(Key("\xF7"));
-    calc.m_strValueField = "3";
+    calc.SetField(0, "1." + std::string(1000000, '0'));
+    calc.Press(Key("/"));
+    calc.SetField(0, "3");
     calc.Press(Key("="));
     calc.Press(Key("MS"));
     return scenario;
@@ -115,17 +117,17 @@ void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const K
             state.ResumeTiming();
         }
         calc.Press(*pKey);
-        benchmark::DoNotOptimize(calc.m_strValueField.data());
+        benchmark::DoNotOptimize(calc.GetField(0).data());
     }
 }
 
 // Copying the value field once: every key that pulls does at least this.
 void CopyField(benchmark::State& state, const SCENARIO* pScenario)
 {
-    std::string str = pScenario->calc.m_strValueField;
+    std::string str = pScenario->calc.GetField(0);
     for (auto _ : state)
     {
-        str = pScenario->calc.m_strValueField;
+        str = pScenario->calc.GetField(0);
         benchmark::DoNotOptimize(str.data());
         benchmark::ClobberMemory();
     }
@@ -146,12 +148,11 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
     };
     static const struct
     {
-        const char* pszKey;
-        const char* pszName; // ASCII, for the table
+        const char* pszKey; // ASCII, for the table
         bool bReset;
     } keys[] = {
-        { "5", "5", false },      { ".", ".", false },  { "\xB1", "pm", false }, { "+", "+", true },
-        { "=", "=", true },       { "Clear", "Clear", true }, { "MS", "MS", false },  { "MR", "MR", true },
+        { "5", false }, { ".", false },     { "pm", false }, { "+", true },
+        { "=", true },  { "Clear", true }, { "MS", false }, { "MR", true },
     };
 
     for (const SCENARIO& scenario : scenarios)
@@ -162,7 +163,7 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
         const double dMaxSeconds = pScenario == &scenarios[0] ? kMaxKeySmall : kMaxKeyLarge;
         for (const auto& key : keys)
         {
-            const std::string strName = std::string("key ") + key.pszName + " on " + pScenario->pszName;
+            const std::string strName = std::string("key ") + key.pszKey + " on " + pScenario->pszName;
             // A fixed count: putting a 10 MB state back takes longer than
             // most keys, and would otherwise be repeated millions of times.
             benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &Key(key.pszKey), key.bReset)

@@ -18,8 +18,8 @@ namespace
 {
 constexpr int kSignificantDigits = 25;
 
-// Written exponents stop growing here; any larger one already overflows or
-// underflows every mantissa that fits in a text.
+// Written exponents of any length stop growing here; any larger one already
+// overflows or underflows every mantissa that fits in a text.
 constexpr int64_t kExponentCap = 1'000'000'000'000'000;
 
 // Beyond these decimal exponents of the leading digit no double is reached.
@@ -27,16 +27,15 @@ constexpr int64_t kHighestLead = 309;
 constexpr int64_t kLowestLead = -326;
 
 // Texts up to this long are tried as a typed number first, in one pass.
-constexpr size_t kTypedNumber = 16;
+constexpr size_t kMaxTypedLength = 16;
 // Texts up to this long are tried with from_chars; longer ones go straight
 // the long way, which reads them in one pass.
-constexpr int kShortText = 64;
+constexpr ptrdiff_t kMaxFromCharsLength = 64;
 
 // The powers of ten that a double holds exactly.
 constexpr double kExactPowers[] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 constexpr int kHighestExactPower = 22;
-constexpr int kExponentLimit = 10000; // a typed exponent past it is out of reach anyway
 
 bool IsBlank(char c)
 {
@@ -214,7 +213,7 @@ bool HasFewDigits(const char* p, const char* end)
     // left to the long way when the rule reads further or differently: a d/D
     // exponent, more than 25 significant digits, a range error, or a long
     // text, which the long way reads in one pass.
-    if (p != end && (IsDigit(*p) || *p == '.') && end - p <= kShortText)
+    if (p != end && (IsDigit(*p) || *p == '.') && end - p <= kMaxFromCharsLength)
     {
         double dValue = 0.0;
         const auto [ptr, ec] = std::from_chars(p, end, dValue);
@@ -235,7 +234,7 @@ bool HasFewDigits(const char* p, const char* end)
 // range error, returns false and is read the general way.
 bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
 {
-    if (strText.empty() || strText.size() > kTypedNumber)
+    if (strText.empty() || strText.size() > kMaxTypedLength)
         return false;
     const char* p = strText.data();
     const char* const end = p + strText.size();
@@ -261,7 +260,9 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
     if (p - pNumber == (pPoint ? 1 : 0))
         return false; // no digit at all
 
-    int nExponent = 0;
+    // In kMaxTypedLength characters an exponent has at most 14 digits, which
+    // int64_t holds: unlike ReadExponent's, this one needs no cap.
+    int64_t nExponent = 0;
     if (p != end && (*p == 'e' || *p == 'E'))
     {
         ++p;
@@ -271,8 +272,7 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
         if (p == end)
             return false; // "1e", "1e-": the letter is not part of the number
         for (; p != end && IsDigit(*p); ++p)
-            if (nExponent < kExponentLimit)
-                nExponent = nExponent * 10 + (*p - '0');
+            nExponent = nExponent * 10 + (*p - '0');
         if (bNegativeExponent)
             nExponent = -nExponent;
     }
@@ -280,7 +280,7 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
         return false;
 
     double d = 0.0;
-    const int nScale = nExponent - nFraction;
+    const int64_t nScale = nExponent - nFraction;
     if (nMantissa <= (uint64_t{ 1 } << 53) && nScale >= -kHighestExactPower && nScale <= kHighestExactPower)
     {
         d = static_cast<double>(nMantissa);
@@ -299,7 +299,7 @@ bool ReadTypedNumber(std::string_view strText, double& dValue, int& nDecimals)
 
 void CMeasured::Parse(std::string_view strText)
 {
-    if (strText.size() <= kTypedNumber && ReadTypedNumber(strText, m_dValue, m_nDecimals))
+    if (strText.size() <= kMaxTypedLength && ReadTypedNumber(strText, m_dValue, m_nDecimals))
         return;
     m_nDecimals = CountDecimalsOf(strText);
     m_dValue = ReadValueOf(strText);
@@ -314,7 +314,7 @@ double CMeasured::ReadValue(std::string_view strText)
 {
     double dValue;
     int nDecimals;
-    if (strText.size() <= kTypedNumber && ReadTypedNumber(strText, dValue, nDecimals))
+    if (strText.size() <= kMaxTypedLength && ReadTypedNumber(strText, dValue, nDecimals))
         return dValue;
     return ReadValueOf(strText);
 }

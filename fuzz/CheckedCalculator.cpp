@@ -1,5 +1,8 @@
 #include "fuzz/CheckedCalculator.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "fuzz/Invariants.h"
 
 namespace
@@ -9,18 +12,48 @@ std::string KeyName(const KEYDEF& key)
     return std::string("key ") + (key.pszAlias ? key.pszAlias : key.pszCaption);
 }
 
-// The two texts a register shows, as the formatter would write them.
-std::string CheckShows(const std::pair<std::string, std::string>& push, const CUncertain& reg)
-{
-    std::string str = Invariants::CheckFormattedText(push.first, reg.GetValue().GetValue(), reg.GetValue().GetDecimals());
-    if (str.empty())
-        str = Invariants::CheckFormattedText(push.second, reg.GetError().GetValue(), reg.GetError().GetDecimals());
-    return str;
-}
-
 std::string DescribePush(const std::pair<std::string, std::string>& push)
 {
     return Invariants::Describe(push.first) + " | " + Invariants::Describe(push.second);
+}
+
+std::string DescribeMeasured(double dValue, int nDecimals)
+{
+    return Invariants::DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places";
+}
+
+std::string CompareMeasured(const char* pszName, const char* pszPart, const CMeasured& m,
+                            const Reference::MEASURED& reference)
+{
+    if (Invariants::SameDouble(m.GetValue(), reference.dValue) && m.GetDecimals() == reference.nDecimals)
+        return {};
+    return std::string(pszName) + " " + pszPart + " " + DescribeMeasured(m.GetValue(), m.GetDecimals()) +
+           ", the reference has " + DescribeMeasured(reference.dValue, reference.nDecimals);
+}
+
+// A register against the reference's; one the reference has not set yet
+// holds whatever the calculator starts with, which no key can see.
+std::string CompareRegister(const char* pszName, const CUncertain& reg,
+                            const std::optional<Reference::UNCERTAIN>& reference)
+{
+    if (!reference)
+        return {};
+    const std::string str = CompareMeasured(pszName, "value", reg.GetValue(), reference->value);
+    return str.empty() ? CompareMeasured(pszName, "error", reg.GetError(), reference->error) : str;
+}
+
+std::string CompareText(const std::string& strName, const std::string& str, const std::string& strReference)
+{
+    if (str == strReference)
+        return {};
+    return strName + " " + Invariants::DescribeDifference(str, strReference);
+}
+
+std::string CompareInt(const char* pszName, int n, int nReference)
+{
+    if (n == nReference)
+        return {};
+    return std::string(pszName) + " " + std::to_string(n) + ", the reference has " + std::to_string(nReference);
 }
 } // namespace
 
@@ -32,134 +65,115 @@ void CCheckedCalculator::PushDisplay()
 
 void CCheckedCalculator::Type(int nField, std::string_view strText)
 {
-    (nField == 0 ? m_strValueField : m_strErrorField) = strText;
+    SetField(nField, std::string(strText));
+}
+
+CCheckedCalculator::STATE CCheckedCalculator::GetState() const
+{
+    return { m_nPendingOp, m_nLastOp, m_nEntryField, m_bMemoryEmpty };
+}
+
+void CCheckedCalculator::PressReference(const KEYDEF& key)
+{
+    switch (key.nAction)
+    {
+    case KA_DIGIT: m_reference.OnDigit(static_cast<char>(key.nArg)); break;
+    case KA_TOGGLE: m_reference.OnToggleField(); break;
+    case KA_OPERATOR: m_reference.OnOperator(key.nArg); break;
+    case KA_EQUALS: m_reference.OnEquals(); break;
+    case KA_CLEAR: m_reference.OnClear(); break;
+    case KA_MEMSTORE: m_reference.OnMemoryStore(); break;
+    case KA_MEMRECALL: m_reference.OnMemoryRecall(); break;
+    }
 }
 
 std::string CCheckedCalculator::PressChecked(const KEYDEF& key)
 {
-    const int nPending = m_nPendingOp;
-    const int nLast = m_nLastOp;
-    const int nEntry = m_nEntryField;
-    const bool bMemoryEmpty = m_bMemoryEmpty;
-    const std::string strValue = m_strValueField;
-    const std::string strError = m_strErrorField;
+    const STATE before = GetState();
+    // Whatever the fields show now was typed there since the last key (the
+    // fields after that key were compared), so the reference sees it too.
+    m_reference.m_strValueField = GetField(0);
+    m_reference.m_strErrorField = GetField(1);
     m_pushes.clear();
+    m_reference.m_pushes.clear();
     Press(key);
-    std::string str = CheckState(key, nPending, nLast, nEntry, bMemoryEmpty);
+    PressReference(key);
+    std::string str = CompareWithReference();
     if (str.empty())
-        str = CheckPushes(key, nPending, nLast, nEntry, bMemoryEmpty, strValue, strError);
+        str = CheckTransitions(key, before);
     return str.empty() ? str : KeyName(key) + ": " + str;
+}
+
+// Everything the engine holds, and everything the key showed.
+std::string CCheckedCalculator::CompareWithReference() const
+{
+    if (!m_reference.m_strFault.empty())
+        return "the reference: " + m_reference.m_strFault;
+    const std::string checks[] = {
+        CompareRegister("accumulator", m_accum, m_reference.m_accum),
+        CompareRegister("operand", m_operand, m_reference.m_operand),
+        CompareRegister("result", m_result, m_reference.m_result),
+        CompareRegister("memory", m_memory, m_reference.m_memory),
+        CompareInt("pending operation", m_nPendingOp, m_reference.m_nPendingOp),
+        CompareInt("last operation", m_nLastOp, m_reference.m_nLastOp),
+        CompareInt("entry field", m_nEntryField, m_reference.m_nEntryField),
+        CompareInt("memory empty", m_bMemoryEmpty, m_reference.m_bMemoryEmpty),
+        CompareText("value text", m_strValue, m_reference.m_strValue),
+        CompareText("error text", m_strError, m_reference.m_strError),
+        CompareText("value field", GetField(0), m_reference.m_strValueField),
+        CompareText("error field", GetField(1), m_reference.m_strErrorField),
+    };
+    for (const std::string& str : checks)
+        if (!str.empty())
+            return str;
+
+    const size_t nPushes = std::max(m_pushes.size(), m_reference.m_pushes.size());
+    for (size_t i = 0; i < nPushes; ++i)
+    {
+        const std::string strNumber = "push " + std::to_string(i + 1) + " ";
+        if (i >= m_pushes.size())
+            return strNumber + "missing, the reference pushes " + DescribePush(m_reference.m_pushes[i]);
+        if (i >= m_reference.m_pushes.size())
+            return strNumber + DescribePush(m_pushes[i]) + ", the reference pushes no more";
+        std::string str = CompareText(strNumber + "value", m_pushes[i].first, m_reference.m_pushes[i].first);
+        if (str.empty())
+            str = CompareText(strNumber + "error", m_pushes[i].second, m_reference.m_pushes[i].second);
+        if (!str.empty())
+            return str;
+    }
+    return {};
 }
 
 // The transitions of the keys: operation keys, "=" and Clear send the keypad
 // back to the value field; "=" and an operation key after a pending one make
 // it the last operation (2 + 3 × is 2 + 3 = ×); Clear forgets both; digits,
 // MS and MR leave the operations and the entry field alone.
-std::string CCheckedCalculator::CheckState(const KEYDEF& key, int nPendingBefore, int nLastBefore,
-                                           int nEntryBefore, bool bMemoryEmptyBefore) const
+std::string CCheckedCalculator::CheckTransitions(const KEYDEF& key, const STATE& before) const
 {
-    if (m_nPendingOp < OP_NONE || m_nPendingOp > OP_POWER || m_nLastOp < OP_NONE || m_nLastOp > OP_POWER)
-        return "operation codes " + std::to_string(m_nPendingOp) + ", " + std::to_string(m_nLastOp);
-    if (m_nEntryField != 0 && m_nEntryField != 1)
-        return "entry field " + std::to_string(m_nEntryField);
-
-    int nPending = nPendingBefore, nLast = nLastBefore, nEntry = nEntryBefore;
-    bool bMemoryEmpty = bMemoryEmptyBefore;
+    STATE after = before;
     switch (key.nAction)
     {
     case KA_DIGIT: break;
-    case KA_TOGGLE: nEntry = 1 - nEntryBefore; break;
+    case KA_TOGGLE: after.nEntryField = 1 - before.nEntryField; break;
     case KA_OPERATOR:
     case KA_EQUALS:
-        if (nPendingBefore != OP_NONE)
-            nLast = nPendingBefore;
-        nPending = key.nAction == KA_OPERATOR ? key.nArg : OP_NONE;
-        nEntry = 0;
+        if (before.nPendingOp != OP_NONE)
+            after.nLastOp = before.nPendingOp;
+        after.nPendingOp = key.nAction == KA_OPERATOR ? key.nArg : OP_NONE;
+        after.nEntryField = 0;
         break;
-    case KA_CLEAR: nPending = nLast = nEntry = 0; break;
-    case KA_MEMSTORE: bMemoryEmpty = false; break;
+    case KA_CLEAR: after.nPendingOp = after.nLastOp = after.nEntryField = 0; break;
+    case KA_MEMSTORE: after.bMemoryEmpty = false; break;
     case KA_MEMRECALL: break;
     }
-    if (m_nPendingOp != nPending || m_nLastOp != nLast || m_nEntryField != nEntry || m_bMemoryEmpty != bMemoryEmpty)
-        return "state pending " + std::to_string(m_nPendingOp) + " last " + std::to_string(m_nLastOp) + " entry " +
-               std::to_string(m_nEntryField) + " memory empty " + std::to_string(m_bMemoryEmpty) + ", not " +
-               std::to_string(nPending) + " " + std::to_string(nLast) + " " + std::to_string(nEntry) + " " +
-               std::to_string(bMemoryEmpty);
-    return {};
-}
-
-// What each key may push: a digit the pulled text with its character
-// appended; "=" (with an operation to do) the result's two formatter texts;
-// an operation key the result first when one was pending, then two empty
-// texts; Clear two empty texts; MR the memory's formatter texts once it
-// holds something. "±", MS, and "=" with nothing to do push nothing.
-std::string CCheckedCalculator::CheckPushes(const KEYDEF& key, int nPendingBefore, int nLastBefore,
-                                            int nEntryBefore, bool bMemoryEmptyBefore,
-                                            const std::string& strValueBefore,
-                                            const std::string& strErrorBefore) const
-{
-    enum
-    {
-        RESULT,
-        MEMORY,
-        EMPTY,
-        TYPED
-    };
-    std::vector<int> expected;
-    switch (key.nAction)
-    {
-    case KA_DIGIT: expected = { TYPED }; break;
-    case KA_TOGGLE: break;
-    case KA_OPERATOR:
-        if (nPendingBefore != OP_NONE)
-            expected.push_back(RESULT);
-        expected.push_back(EMPTY);
-        break;
-    case KA_EQUALS:
-        if (nPendingBefore != OP_NONE || nLastBefore != OP_NONE)
-            expected = { RESULT };
-        break;
-    case KA_CLEAR: expected = { EMPTY }; break;
-    case KA_MEMSTORE: break;
-    case KA_MEMRECALL:
-        if (!bMemoryEmptyBefore)
-            expected = { MEMORY };
-        break;
-    }
-    if (m_pushes.size() != expected.size())
-        return std::to_string(m_pushes.size()) + " pushes, not " + std::to_string(expected.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        const std::pair<std::string, std::string>& push = m_pushes[i];
-        std::string str;
-        switch (expected[i])
-        {
-        case RESULT: str = CheckShows(push, m_result); break;
-        case MEMORY: str = CheckShows(push, m_memory); break;
-        case EMPTY:
-            if (!push.first.empty() || !push.second.empty())
-                str = "pushed " + DescribePush(push) + ", not two empty texts";
-            break;
-        case TYPED:
-        {
-            std::pair<std::string, std::string> typed(strValueBefore, strErrorBefore);
-            (nEntryBefore == 0 ? typed.first : typed.second) += static_cast<char>(key.nArg);
-            if (push != typed)
-                str = "pushed " + DescribePush(push) + ", not " + DescribePush(typed);
-            break;
-        }
-        }
-        if (!str.empty())
-            return "push " + std::to_string(i + 1) + ": " + str;
-    }
-
-    // The fields show the latest push, or what they showed.
-    const std::pair<std::string, std::string> shown(m_strValueField, m_strErrorField);
-    const std::pair<std::string, std::string> latest =
-        m_pushes.empty() ? std::pair(strValueBefore, strErrorBefore) : m_pushes.back();
-    if (shown != latest)
-        return "the fields show " + DescribePush(shown) + ", not " + DescribePush(latest);
+    const STATE now = GetState();
+    if (now.nPendingOp != after.nPendingOp || now.nLastOp != after.nLastOp || now.nEntryField != after.nEntryField ||
+        now.bMemoryEmpty != after.bMemoryEmpty)
+        return "state pending " + std::to_string(now.nPendingOp) + " last " + std::to_string(now.nLastOp) +
+               " entry " + std::to_string(now.nEntryField) + " memory empty " + std::to_string(now.bMemoryEmpty) +
+               ", the transition table says " + std::to_string(after.nPendingOp) + " " +
+               std::to_string(after.nLastOp) + " " + std::to_string(after.nEntryField) + " " +
+               std::to_string(after.bMemoryEmpty);
     return {};
 }
 

@@ -1,8 +1,10 @@
 // CCheckedCalculator: the headless calculator with every key checked as it
-// runs. It records what each action pushes and compares it, and the state the
-// action leaves, with what that key may do from the state before it. It does
-// not decide what the arithmetic gives; the formatter's invariants do that
-// for the texts a result or the memory shows.
+// runs. The same key goes to the reference engine, and afterwards every
+// register must hold the same bits and decimal places, the operation codes,
+// entry field, memory flag, display texts and fields must be the same, and
+// the key must have pushed the same texts, byte for byte, as often. The
+// operation codes are also held to the transition table of the keys, which
+// states them a second way.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "core/HeadlessCalculator.h"
+#include "fuzz/ReferenceEngine.h"
 
 class CCheckedCalculator : public CHeadlessCalculator
 {
@@ -30,15 +33,28 @@ public:
     // n is the byte after b.
     std::string PlayBytes(const uint8_t* pData, size_t nSize);
 
+    // The reference as the latest key left it.
+    const CReferenceEngine& GetReference() const { return m_reference; }
+
 protected:
     void PushDisplay() override;
 
 private:
-    std::string CheckPushes(const KEYDEF& key, int nPendingBefore, int nLastBefore, int nEntryBefore,
-                            bool bMemoryEmptyBefore, const std::string& strValueBefore,
-                            const std::string& strErrorBefore) const;
-    std::string CheckState(const KEYDEF& key, int nPendingBefore, int nLastBefore, int nEntryBefore,
-                           bool bMemoryEmptyBefore) const;
+    // What the transition table looks at.
+    struct STATE
+    {
+        int nPendingOp;
+        int nLastOp;
+        int nEntryField;
+        bool bMemoryEmpty;
+    };
+
+    STATE GetState() const;
+    void PressReference(const KEYDEF& key);
+    std::string CompareWithReference() const;
+    std::string CheckTransitions(const KEYDEF& key, const STATE& before) const;
+
+    CReferenceEngine m_reference;
 
     // What each push of the running action showed: value, error.
     std::vector<std::pair<std::string, std::string>> m_pushes;

@@ -3,145 +3,18 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 
 #include "core/Measured.h"
+#include "fuzz/Reference.h"
 
 namespace
 {
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// The reading rule keeps this many significant digits of a mantissa; later
-// digits only scale it.
-constexpr int kReferenceDigits = 25;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Same value and the same sign of zero; any nan equals any nan.
-bool SameDouble(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b));
-}
-
-std::string Show(double d)
-{
-    char sz[64];
-    std::snprintf(sz, sizeof sz, "%.17g (%a)", d, d);
-    return sz;
-}
-
-// The value of the number that strText starts with, as std::from_chars
-// converts it once the digits past the 25th significant one are dropped
-// (those before the point become zeros). Scans the number the way the
-// reading rule describes it and hands that prefix, with "+" dropped and d/D
-// spelled e, to from_chars; bRefused is set if from_chars does not take all
-// of it.
-double ReferenceValue(std::string_view strText, bool& bRefused)
-{
-    size_t i = 0;
-    const size_t n = strText.size();
-    while (i < n && IsBlank(strText[i]))
-        ++i;
-    const std::string_view strRest = strText.substr(i);
-    if (strRest == "inf")
-        return kInf;
-    if (strRest == "-inf")
-        return -kInf;
-    if (strRest == "nan")
-        return std::numeric_limits<double>::quiet_NaN();
-
-    std::string strNumber;
-    if (i < n && (strText[i] == '+' || strText[i] == '-'))
-    {
-        if (strText[i] == '-')
-            strNumber += '-';
-        ++i;
-    }
-
-    bool bAnyDigit = false;
-    int64_t nSignificant = 0;   // digits from the first nonzero one on
-    int64_t nIntegerDigits = 0; // of them, before the point
-    int64_t nFractionZeros = 0; // zeros after the point before any nonzero
-    for (; i < n && IsDigit(strText[i]); ++i)
-    {
-        bAnyDigit = true;
-        if (nSignificant > 0 || strText[i] != '0')
-        {
-            ++nSignificant;
-            ++nIntegerDigits;
-        }
-        strNumber += nSignificant > kReferenceDigits ? '0' : strText[i];
-    }
-    if (i < n && strText[i] == '.')
-    {
-        strNumber += '.';
-        for (++i; i < n && IsDigit(strText[i]); ++i)
-        {
-            bAnyDigit = true;
-            if (nSignificant > 0 || strText[i] != '0')
-                ++nSignificant;
-            else
-                ++nFractionZeros;
-            if (nSignificant <= kReferenceDigits)
-                strNumber += strText[i];
-        }
-    }
-    if (!bAnyDigit)
-        return 0.0; // no number at all, whatever sign came before
-
-    // Position of the leading nonzero digit relative to the point, to tell
-    // an overflow from an underflow when from_chars reports out of range.
-    int64_t nLead = nIntegerDigits > 0 ? nIntegerDigits - 1 : -nFractionZeros - 1;
-
-    // An exponent letter counts only with digits after it (and its sign).
-    if (i < n && (strText[i] == 'e' || strText[i] == 'E' || strText[i] == 'd' || strText[i] == 'D'))
-    {
-        size_t j = i + 1;
-        bool bNegative = false;
-        if (j < n && (strText[j] == '+' || strText[j] == '-'))
-            bNegative = strText[j++] == '-';
-        if (j < n && IsDigit(strText[j]))
-        {
-            strNumber += bNegative ? "e-" : "e";
-            int64_t nExponent = 0;
-            for (; j < n && IsDigit(strText[j]); ++j)
-            {
-                strNumber += strText[j];
-                if (nExponent < 1'000'000'000)
-                    nExponent = nExponent * 10 + (strText[j] - '0');
-            }
-            nLead += bNegative ? -nExponent : nExponent;
-        }
-    }
-
-    double dValue = 0.0;
-    const auto [ptr, ec] = std::from_chars(strNumber.data(), strNumber.data() + strNumber.size(), dValue);
-    if (ec == std::errc::result_out_of_range)
-    {
-        // Beyond the double range: an infinity, or a zero, of the sign.
-        dValue = nLead > 0 ? kInf : 0.0;
-        return strNumber[0] == '-' ? -dValue : dValue;
-    }
-    // The scan above builds only what from_chars takes; if it does not take
-    // all of it, this reference is wrong, which must not pass unseen.
-    if (ec != std::errc() || ptr != strNumber.data() + strNumber.size())
-    {
-        bRefused = true;
-        return 0.0;
-    }
-    return dValue;
 }
 
 // The count of decimal places of a finite double's exact decimal expansion:
@@ -191,6 +64,18 @@ double Unit(int nDecimals)
 }
 } // namespace
 
+bool Invariants::SameDouble(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+std::string Invariants::DescribeDouble(double d)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.17g (%a)", d, d);
+    return sz;
+}
+
 std::string Invariants::Describe(std::string_view strText)
 {
     constexpr size_t kShown = 120;
@@ -213,11 +98,22 @@ std::string Invariants::Describe(std::string_view strText)
     return str;
 }
 
+std::string Invariants::DescribeDifference(std::string_view str, std::string_view strReference)
+{
+    constexpr size_t kContext = 20;
+    const size_t nCommon = static_cast<size_t>(
+        std::mismatch(str.begin(), str.end(), strReference.begin(), strReference.end()).first - str.begin());
+    if (nCommon < 60)
+        return Describe(str) + ", the reference has " + Describe(strReference);
+    const size_t nFrom = nCommon - kContext;
+    return std::to_string(str.size()) + " characters, the reference has " + std::to_string(strReference.size()) +
+           "; from character " + std::to_string(nFrom + 1) + " on, " + Describe(str.substr(nFrom, 80)) + " and " +
+           Describe(strReference.substr(nFrom, 80));
+}
+
 std::string Invariants::CheckReading(std::string_view strText)
 {
-    const size_t nPoint = strText.find('.');
-    const size_t nAfter = nPoint == std::string_view::npos ? 0 : strText.size() - nPoint - 1;
-    const int nExpected = nAfter > INT_MAX ? INT_MAX : static_cast<int>(nAfter);
+    const int nExpected = Reference::CountDecimals(strText);
     const int nDecimals = CMeasured::CountDecimals(strText);
     if (nDecimals != nExpected)
         return Describe(strText) + ": " + std::to_string(nDecimals) + " decimal places, not " +
@@ -227,15 +123,16 @@ std::string Invariants::CheckReading(std::string_view strText)
     CMeasured m;
     m.Parse(strText);
     if (m.GetDecimals() != nDecimals || !SameDouble(m.GetValue(), dValue))
-        return Describe(strText) + ": Parse gives " + Show(m.GetValue()) + " with " +
-               std::to_string(m.GetDecimals()) + " places, its halves " + Show(dValue);
+        return Describe(strText) + ": Parse gives " + DescribeDouble(m.GetValue()) + " with " +
+               std::to_string(m.GetDecimals()) + " places, its halves " + DescribeDouble(dValue);
 
     bool bRefused = false;
-    const double dReference = ReferenceValue(strText, bRefused);
+    const double dReference = Reference::ReadValue(strText, bRefused);
     if (bRefused)
         return Describe(strText) + ": from_chars does not take the number this text starts with";
     if (!SameDouble(dReference, dValue))
-        return Describe(strText) + ": reads " + Show(dValue) + ", from_chars gives " + Show(dReference);
+        return Describe(strText) + ": reads " + DescribeDouble(dValue) + ", the reading rule gives " +
+               DescribeDouble(dReference);
     return {};
 }
 
@@ -295,7 +192,7 @@ bool Invariants::HasFormatterShape(std::string_view strText, int nDecimals)
 std::string Invariants::CheckFormattedText(std::string_view strText, double dValue, int nDecimals)
 {
     const int nPlaces = nDecimals < 0 ? 0 : nDecimals;
-    const std::string strCase = Describe(strText) + " for " + Show(dValue) + " with " + std::to_string(nDecimals) +
+    const std::string strCase = Describe(strText) + " for " + DescribeDouble(dValue) + " with " + std::to_string(nDecimals) +
                                 " places";
     if (!HasFormatterShape(strText, nPlaces))
         return strCase + ": not a formatter text";
@@ -315,7 +212,7 @@ std::string Invariants::CheckFormattedText(std::string_view strText, double dVal
     const double dCut = CutToPlaces(dValue, nPlaces);
     const double dTolerance = Unit(nPlaces) + std::fabs(dValue) * 0x1p-50 + 0x1p-1064;
     if (!(std::fabs(dBack - dCut) <= dTolerance))
-        return strCase + ": reads back as " + Show(dBack) + ", the value cut to its places is " + Show(dCut);
+        return strCase + ": reads back as " + DescribeDouble(dBack) + ", the value cut to its places is " + DescribeDouble(dCut);
     return {};
 }
 
@@ -326,10 +223,14 @@ std::string Invariants::CheckFormatting(double dValue, int nDecimals)
     const std::string strFirst = m.Format();
     const std::string strSecond = m.Format();
     if (strFirst != strSecond)
-        return Describe(strFirst) + " then " + Describe(strSecond) + " for " + Show(dValue);
+        return Describe(strFirst) + " then " + Describe(strSecond) + " for " + DescribeDouble(dValue);
     if (!SameDouble(m.GetValue(), dValue) || m.GetDecimals() != nDecimals)
-        return "formatting changed " + Show(dValue) + " to " + Show(m.GetValue());
+        return "formatting changed " + DescribeDouble(dValue) + " to " + DescribeDouble(m.GetValue());
     if (CMeasured::FormatValue(dValue, nDecimals) != strFirst)
-        return "FormatValue and Format differ for " + Show(dValue);
+        return "FormatValue and Format differ for " + DescribeDouble(dValue);
+    const std::string strReference = Reference::FormatValue(dValue, nDecimals);
+    if (strFirst != strReference)
+        return "for " + DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places: writes " +
+               DescribeDifference(strFirst, strReference);
     return CheckFormattedText(strFirst, dValue, nDecimals);
 }

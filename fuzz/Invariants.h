@@ -1,7 +1,9 @@
-// What every reading and every written text must satisfy, whatever the input.
-// The fuzz targets and the property tests run the same checks; each returns
-// an empty text when the invariant holds and a description of the first
-// broken one otherwise, so that neither side needs the other's framework.
+// What every reading and every written text must satisfy, whatever the input:
+// the same value, places and text as the reference (fuzz/Reference.h), and
+// what the rules promise beyond that. The fuzz targets and the property
+// tests run the same checks; each returns an empty text when the invariant
+// holds and a description of the first broken one otherwise, so that
+// neither side needs the other's framework.
 #pragma once
 
 #include <string>
@@ -9,12 +11,9 @@
 
 namespace Invariants
 {
-// The reading rule on one text: the decimal places are the characters after
-// the first "."; Parse agrees with CountDecimals and ReadValue; the value is
-// std::from_chars of the number the text starts with (after blanks, up to
-// where the rule stops), which for a plain decimal of at most 25 significant
-// digits is that decimal itself, and past them is the decimal with its later
-// digits dropped.
+// The reading rule on one text: the same decimal places and the same double
+// as the reference reader, and Parse agrees with CountDecimals and
+// ReadValue.
 std::string CheckReading(std::string_view strText);
 
 // The text repeated until it is at least nLength characters long, then
@@ -26,15 +25,30 @@ std::string CheckLongReading(std::string_view strText, size_t nLength);
 // is not 0), or inf, -inf, nan.
 bool HasFormatterShape(std::string_view strText, int nDecimals);
 
-// strText as the formatter's text of dValue with nDecimals places: its
-// shape, its sign, its decimal places read back, and its value read back
-// within one unit of the last place of dValue cut to nDecimals places (the
-// tolerance is spelled out in Invariants.cpp).
+// What the exact text promises beyond its digits: strText, as the text of
+// dValue with nDecimals places, has the formatter's shape and sign, reads
+// back with nDecimals places, and reads back within one unit of the last
+// place of dValue cut to nDecimals places (the tolerance is spelled out in
+// Invariants.cpp), so a chain that goes on from a shown result goes on from
+// nearly the value. It does not decide the digits; the reference does.
 std::string CheckFormattedText(std::string_view strText, double dValue, int nDecimals);
 
 // Formats dValue with nDecimals places twice: the same text both times, the
-// value unchanged, and CheckFormattedText on the text.
+// value unchanged, the reference's text byte for byte, and
+// CheckFormattedText on the text.
 std::string CheckFormatting(double dValue, int nDecimals);
+
+// Identical bits, or both nan: which nan the rules give is theirs to leave
+// open, and every nan is written "nan".
+bool SameDouble(double a, double b);
+
+// A double as %.17g and %a, for failure messages.
+std::string DescribeDouble(double d);
+
+// Two texts that differ, as "A, the reference has B"; when their first 60
+// characters agree, their lengths and both from a little before where they
+// first differ.
+std::string DescribeDifference(std::string_view str, std::string_view strReference);
 
 // A text with its control and non-ASCII bytes escaped, cut to a readable
 // length, for failure messages.

@@ -1,5 +1,7 @@
 // Dialog-data exchange: DoDataExchange lists which member goes with which
-// control, and UpdateData runs that list in one direction.
+// control, and UpdateData runs that list in one direction. It and CDialog
+// include each other on purpose: the dialog starts an exchange, and the
+// exchange finds the dialog's controls.
 #pragma once
 
 #include <string>

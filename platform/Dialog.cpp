@@ -13,7 +13,7 @@
 namespace
 {
 // A dialog made without a parent is owned by the window the user is in, so
-// the About box stays over the calculator.
+// a dialog opened from the main window stays over it.
 QWidget* OwnerWindow(const CDialog& dlg)
 {
     if (QWidget* pModal = QApplication::activeModalWidget())

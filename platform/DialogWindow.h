@@ -1,6 +1,9 @@
 // CDialogWindow: the Qt window of a running CDialog, built from its template.
 // It turns clicks, keys, the close button and the system menu into the
-// dialog's commands; it holds no state of the program's own.
+// dialog's commands; it holds no state of the program's own. It and CDialog
+// call each other on purpose, the dialog making and ending its window and
+// the window handing back what happens in it: they are one thing, split at
+// the toolkit's edge.
 #pragma once
 
 #include <vector>

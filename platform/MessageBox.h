@@ -1,5 +1,7 @@
 // A modal message box over the window the user is in, titled with the
-// application's name. Returns the id of the button that closed it.
+// application's name. Returns the id of the button that closed it. It and
+// the application object use each other on purpose (its title, and the
+// application's word that help failed), and neither reaches into dialogs.
 #pragma once
 
 #include <string>

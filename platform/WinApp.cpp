@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/Dialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -38,7 +39,22 @@ struct HELDMESSAGE
     QString strText;
 };
 std::vector<HELDMESSAGE> g_heldMessages;
-const char* g_pszProgram = "vornic";
+std::string g_strProgram;
+const char* g_pszProgram = "";
+
+// What start-up failures are named after: argv[0]'s last component, or the
+// executable's file name when argv[0] is empty.
+std::string ProgramName(int argc, char** argv)
+{
+    if (argc > 0 && argv[0] && *argv[0])
+    {
+        const char* pszSlash = std::strrchr(argv[0], '/');
+        return pszSlash ? pszSlash + 1 : argv[0];
+    }
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.filename().string();
+}
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& strText)
 {
@@ -118,16 +134,6 @@ HICON CWinApp::LoadIcon(UINT nID) const
     return AfxLoadIcon(nID);
 }
 
-void CWinApp::OnHelp()
-{
-    // 0x20000 + 102 for the calculator, 0x20000 + 100 while the About box
-    // holds the focus.
-    const CDialog* pDlg = AfxGetFocusDialog();
-    if (!pDlg)
-        pDlg = m_pMainWnd;
-    WinHelp(HID_BASE_RESOURCE + (pDlg ? pDlg->m_nIDHelp : 0), HELP_CONTEXT);
-}
-
 CWinApp* AfxGetApp()
 {
     return g_pApp;
@@ -136,16 +142,15 @@ CWinApp* AfxGetApp()
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* pApp = AfxGetApp();
-    if (argc > 0 && argv[0] && *argv[0])
-    {
-        const char* pszSlash = std::strrchr(argv[0], '/');
-        g_pszProgram = pszSlash ? pszSlash + 1 : argv[0];
-    }
+    g_strProgram = ProgramName(argc, argv);
+    g_pszProgram = g_strProgram.c_str();
     if (!pApp)
     {
         std::fprintf(stderr, "%s: no application object\n", g_pszProgram);
         return 1;
     }
+    if (!pApp->m_strDesktopFileName.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(pApp->m_strDesktopFileName));
 
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);

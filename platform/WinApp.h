@@ -1,6 +1,12 @@
 // CWinApp: the application object. The program makes one global instance of
 // a class derived from it; AfxWinMain starts the toolkit and calls its
 // InitInstance, and enters a message loop only when that returns true.
+// The layer knows no program: what the desktop is to be told about it
+// (its desktop entry) the derived class sets before AfxWinMain runs.
+//
+// The application object never reaches into the dialogs, except in the Help
+// command (AppHelp.cpp), which asks which dialog holds the focus; the dialogs
+// reach the application object for the commands they leave unhandled.
 #pragma once
 
 #include <string>
@@ -35,6 +41,9 @@ public:
     CDialog* m_pMainWnd = nullptr;
     std::string m_strAppName;      // the executable's name without extension
     std::string m_strHelpFilePath; // see AfxHelpFilePath
+    // The desktop entry without ".desktop", by which the desktop matches the
+    // windows to the entry's name and icon; none when empty.
+    std::string m_strDesktopFileName;
 
 protected:
     // The standard Help command: help on the dialog that holds the focus.
@@ -45,5 +54,6 @@ protected:
 CWinApp* AfxGetApp();
 
 // The program's entry: starts the toolkit and runs the application object.
-// Without a display it says so in one line and returns 1.
+// Without a display it says so in one line, named after argv[0] (or the
+// executable when argv[0] is empty), and returns 1.
 int AfxWinMain(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "res/Resources.h"
 
+#include "core/KeyTable.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
 
@@ -9,7 +10,14 @@ namespace
 #include "res/Vornic32.xpm"
 #include "res/Vornic16.xpm"
 
-constexpr DWORD kKey = WS_TABSTOP;
+// A keypad button: the key table gives its caption, so the window and the
+// key driver cannot disagree on what a key is called; the template gives
+// where it sits and what a screen reader says.
+constexpr DLGITEMTEMPLATE KeyItem(int nID, int x, int y, int cx, int cy, const char* pszSpokenName,
+                                  DWORD dwStyle = WS_TABSTOP)
+{
+    return { nID, CK_PUSHBUTTON, KeyById(nID).pszCaption, x, y, cx, cy, dwStyle, pszSpokenName };
+}
 
 // The calculator window, in template (and tab) order. Texts are Windows-1252.
 constexpr DLGITEMTEMPLATE kVornicItems[] = {
@@ -19,29 +27,45 @@ constexpr DLGITEMTEMPLATE kVornicItems[] = {
     { IDC_ERROR,       CK_EDIT,       nullptr,   76,   5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,  "error" },
     { IDC_STATIC,      CK_STATIC,     "\xB1",    65,   5, 10, 15, SS_CENTER | WS_GROUP,                       "plus or minus" },
     { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy" },
-    { IDC_DIGIT1,      CK_PUSHBUTTON, "1",       35,  30, 15, 15, kKey,                                       "one" },
-    { IDC_DIGIT2,      CK_PUSHBUTTON, "2",       55,  30, 15, 15, kKey,                                       "two" },
-    { IDC_DIGIT3,      CK_PUSHBUTTON, "3",       75,  30, 15, 15, kKey,                                       "three" },
-    { IDC_DIGIT4,      CK_PUSHBUTTON, "4",       35,  50, 15, 15, kKey,                                       "four" },
-    { IDC_DIGIT5,      CK_PUSHBUTTON, "5",       55,  50, 15, 15, kKey,                                       "five" },
-    { IDC_DIGIT6,      CK_PUSHBUTTON, "6",       75,  50, 15, 15, kKey,                                       "six" },
-    { IDC_DIGIT7,      CK_PUSHBUTTON, "7",       35,  70, 15, 15, kKey,                                       "seven" },
-    { IDC_DIGIT8,      CK_PUSHBUTTON, "8",       55,  70, 15, 15, kKey,                                       "eight" },
-    { IDC_DIGIT9,      CK_PUSHBUTTON, "9",       75,  70, 15, 15, kKey,                                       "nine" },
-    { IDC_DIGIT0,      CK_PUSHBUTTON, "0",       35,  90, 15, 15, kKey,                                       "zero" },
-    { IDC_ADD,         CK_PUSHBUTTON, "+",      101,  30, 20, 15, kKey,                                       "plus" },
-    { IDC_SUBTRACT,    CK_PUSHBUTTON, "-",      101,  50, 20, 15, kKey,                                       "minus" },
-    { IDC_MULTIPLY,    CK_PUSHBUTTON, "\xD7",   101,  70, 20, 15, kKey,                                       "multiply" },
-    { IDC_DIVIDE,      CK_PUSHBUTTON, "\xF7",   101,  90, 20, 15, kKey,                                       "divide" },
-    { IDC_ROOT,        CK_PUSHBUTTON, "Root",     5,  50, 20, 15, kKey,                                       "root" },
-    { IDC_EQUALS,      CK_PUSHBUTTON, "=",       81, 110, 40, 15, kKey | BS_DEFPUSHBUTTON,                    "equals" },
-    { IDC_POINT,       CK_PUSHBUTTON, ".",       75,  90, 15, 15, kKey,                                       "decimal point" },
-    { IDC_PLUSMINUS,   CK_PUSHBUTTON, "\xB1",    55,  90, 15, 15, kKey,                                       "plus or minus" },
-    { IDC_CLEAR,       CK_PUSHBUTTON, "Clear",    5,  30, 20, 15, kKey,                                       "clear" },
-    { IDC_MEMSTORE,    CK_PUSHBUTTON, "MS",       5,  85, 20, 15, kKey,                                       "memory store" },
-    { IDC_MEMRECALL,   CK_PUSHBUTTON, "MR",       5, 100, 20, 15, kKey,                                       "memory recall" },
-    { IDC_POWER,       CK_PUSHBUTTON, "Pow",      5,  65, 20, 15, kKey,                                       "power" },
+    //       id             left, top, width, height  spoken as
+    KeyItem(IDC_DIGIT1,      35,  30, 15, 15,         "one"),
+    KeyItem(IDC_DIGIT2,      55,  30, 15, 15,         "two"),
+    KeyItem(IDC_DIGIT3,      75,  30, 15, 15,         "three"),
+    KeyItem(IDC_DIGIT4,      35,  50, 15, 15,         "four"),
+    KeyItem(IDC_DIGIT5,      55,  50, 15, 15,         "five"),
+    KeyItem(IDC_DIGIT6,      75,  50, 15, 15,         "six"),
+    KeyItem(IDC_DIGIT7,      35,  70, 15, 15,         "seven"),
+    KeyItem(IDC_DIGIT8,      55,  70, 15, 15,         "eight"),
+    KeyItem(IDC_DIGIT9,      75,  70, 15, 15,         "nine"),
+    KeyItem(IDC_DIGIT0,      35,  90, 15, 15,         "zero"),
+    KeyItem(IDC_ADD,        101,  30, 20, 15,         "plus"),
+    KeyItem(IDC_SUBTRACT,   101,  50, 20, 15,         "minus"),
+    KeyItem(IDC_MULTIPLY,   101,  70, 20, 15,         "multiply"),
+    KeyItem(IDC_DIVIDE,     101,  90, 20, 15,         "divide"),
+    KeyItem(IDC_ROOT,         5,  50, 20, 15,         "root"),
+    KeyItem(IDC_EQUALS,      81, 110, 40, 15,         "equals", WS_TABSTOP | BS_DEFPUSHBUTTON),
+    KeyItem(IDC_POINT,       75,  90, 15, 15,         "decimal point"),
+    KeyItem(IDC_PLUSMINUS,   55,  90, 15, 15,         "plus or minus"),
+    KeyItem(IDC_CLEAR,        5,  30, 20, 15,         "clear"),
+    KeyItem(IDC_MEMSTORE,     5,  85, 20, 15,         "memory store"),
+    KeyItem(IDC_MEMRECALL,    5, 100, 20, 15,         "memory recall"),
+    KeyItem(IDC_POWER,        5,  65, 20, 15,         "power"),
 };
+
+// Every key of the table has exactly one button.
+constexpr bool EveryKeyOnce(std::span<const DLGITEMTEMPLATE> items)
+{
+    for (const KEYDEF& key : kKeyTable)
+    {
+        int nButtons = 0;
+        for (const DLGITEMTEMPLATE& item : items)
+            nButtons += item.nID == key.nID;
+        if (nButtons != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryKeyOnce(kVornicItems));
 
 constexpr DLGITEMTEMPLATE kAboutItems[] = {
     { IDC_STATIC, CK_ICON,       nullptr,                            10, 20,  20, 20, 0, "Kelvaro", IDR_MAINFRAME },

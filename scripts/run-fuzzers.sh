@@ -16,13 +16,16 @@ if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/lib/llvm-14/bin/llvm-symboliz
     export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 fi
 
-for target in read format engine; do
+for target in read format engine keys; do
     work="$BUILD/fuzz-work/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
     # The seeds join whatever earlier runs found.
     cp -R "fuzz/corpus/$target/." "$work/corpus/"
-    dict=""
-    [ "$target" = format ] || dict="-dict=fuzz/number.dict"
+    case $target in
+    format) dict="" ;;
+    keys) dict="-dict=fuzz/keys.dict" ;;
+    *) dict="-dict=fuzz/number.dict" ;;
+    esac
     log="$work/fuzz.log"
     echo "fuzz-$target: ${BUDGET}s"
     # An input takes milliseconds: 2 s is a hang, or reading that is not

@@ -1,180 +1,234 @@
 #include "tools/KeyDriver.h"
 
+#include <cstring>
 #include <istream>
-#include <optional>
+#include <new>
 #include <ostream>
 #include <string_view>
 
 #include "core/HeadlessCalculator.h"
+#include "tools/FdStreams.h"
+#include "tools/KeySequence.h"
 #include "tools/KeyText.h"
 
 namespace
 {
-const char kUsage[] =
-    "Usage: vornic-keys [--trace] [KEY...]\n"
-    "Plays KEYs on a fresh Kelvaro calculator and prints the value field, a tab\n"
-    "and the error field. Without KEYs, each line of standard input is one\n"
-    "sequence of keys separated by single spaces, played on a fresh calculator.\n"
-    "\n"
-    "Keys: 0-9 . \xC2\xB1 + - \xC3\x97 \xC3\xB7 Root Pow = Clear MS MR\n"
-    "      (pm for \xC2\xB1, * for \xC3\x97, / for \xC3\xB7)\n"
-    "      value=TEXT, error=TEXT  type TEXT into that field by hand;\n"
-    "      in TEXT, \\\\ \\s \\t \\n \\v \\f \\r \\xHH stand for their bytes\n"
-    "\n"
-    "  --trace  print the fields after every key (and an empty line after\n"
-    "           each sequence read from standard input)\n"
-    "  --help   print this help\n"
-    "\n"
-    "Exit status: 0, or 1 when any key was unknown.\n";
-
-// One step of a sequence: a key, or a text typed into a field.
-struct KEYSTEP
+// The key list comes from the key table, so it cannot fall behind it.
+std::string Usage()
 {
-    const KEYDEF* pKey = nullptr;
-    std::string* (*pField)(CHeadlessCalculator&) = nullptr;
-    std::string strText;
-};
-
-std::string* ValueField(CHeadlessCalculator& calc) { return &calc.m_strValueField; }
-std::string* ErrorField(CHeadlessCalculator& calc) { return &calc.m_strErrorField; }
-
-std::optional<KEYSTEP> ParseStep(std::string_view strToken)
-{
-    KEYSTEP step;
-    for (auto [pszPrefix, pField] : { std::pair{ "value=", &ValueField }, std::pair{ "error=", &ErrorField } })
+    std::string strKeys, strAliases;
+    for (const KEYDEF& key : GetKeyTable())
     {
-        std::string_view strPrefix(pszPrefix);
-        if (strToken.substr(0, strPrefix.size()) == strPrefix)
-        {
-            std::optional<std::string> strText = KeyText::DecodeFieldText(strToken.substr(strPrefix.size()));
-            if (!strText)
-                return std::nullopt;
-            step.pField = pField;
-            step.strText = std::move(*strText);
-            return step;
-        }
+        const std::string strCaption = KeyText::EncodeFieldText(key.pszCaption);
+        strKeys += " " + strCaption;
+        if (key.pszAlias)
+            strAliases += std::string(strAliases.empty() ? "" : ", ") + key.pszAlias + " for " + strCaption;
     }
-    step.pKey = FindKeyByName(KeyText::FromUtf8(strToken));
-    if (!step.pKey)
-        return std::nullopt;
-    return step;
+    return "Usage: vornic-keys [--trace] [KEY...]\n"
+           "Plays KEYs on a fresh Kelvaro calculator and prints the value field, a tab\n"
+           "and the error field. Without KEYs, each line of standard input is one\n"
+           "sequence of keys separated by blanks, played on a fresh calculator.\n"
+           "\n"
+           "Keys:" + strKeys + "\n"
+           "      (" + strAliases + ")\n"
+           "      value=TEXT, error=TEXT  type TEXT into that field by hand;\n"
+           "      in TEXT, \\\\ \\s \\t \\n \\v \\f \\r \\xHH stand for their bytes\n"
+           "\n"
+           "  --trace     print the fields after every key (and an empty line after\n"
+           "              each sequence read from standard input)\n"
+           "  -h, --help  print this help\n"
+           "  --version   print the program's name and version\n"
+           "\n"
+           "Exit status: 0 when every sequence was read and every result written;\n"
+           "1 when a key was unknown or an escape malformed (that sequence prints\n"
+           "nothing); 2 when reading, writing or memory failed, or an option was\n"
+           "unknown.\n";
 }
 
-void PrintFields(std::ostream& out, const CHeadlessCalculator& calc)
-{
-    out << KeyText::EncodeFieldText(calc.m_strValueField) << '\t'
-        << KeyText::EncodeFieldText(calc.m_strErrorField) << '\n';
-}
+constexpr int kStatusUnknownKey = 1;
+constexpr int kStatusFailure = 2;
+constexpr const char* kOutOfMemory = "out of memory: a field's text grew past what fits";
 
+// Plays the steps of the reader, or of the command line, on a fresh
+// calculator per sequence.
 class CKeyDriver
 {
 public:
     CKeyDriver(std::ostream& out, std::ostream& err, bool bTrace) : m_out(out), m_err(err), m_bTrace(bTrace) {}
 
-    // Plays one sequence; nLine is 0 for keys from the command line. A
-    // sequence with an unknown key is not played and prints nothing.
-    bool Play(const std::vector<std::string_view>& tokens, long nLine)
+    // False once the output failed: nothing more can be delivered.
+    bool Apply(KEYSTEP& step)
     {
-        std::vector<KEYSTEP> steps;
-        steps.reserve(tokens.size());
-        bool bAllKnown = true;
-        for (std::string_view strToken : tokens)
+        switch (step.nKind)
         {
-            std::optional<KEYSTEP> step = ParseStep(strToken);
-            if (step)
-                steps.push_back(std::move(*step));
-            else
+        case KS_KEY:
+            if (!m_bSequenceFailed)
             {
-                ReportUnknown(strToken, nLine);
-                bAllKnown = false;
+                m_calc.Press(*step.pKey);
+                Trace();
             }
+            break;
+        case KS_TYPE:
+            if (!m_bSequenceFailed)
+            {
+                m_calc.SetField(step.nField, std::move(step.strText));
+                Trace();
+            }
+            break;
+        case KS_UNKNOWN:
+            Report(step, "unknown key " + QuoteToken(step));
+            break;
+        case KS_BAD_ESCAPE:
+            Report(step, "malformed escape '" + KeyText::ShowAsWritten(step.strEscape) + "' in " +
+                             QuoteToken(step) + "; the escapes are \\\\ \\s \\t \\n \\v \\f \\r \\xHH");
+            break;
+        case KS_END:
+            if (!m_bSequenceFailed && !m_bTrace)
+                PrintFields();
+            if (m_bTrace && step.nLine > 0)
+                m_out << '\n';
+            m_calc = CHeadlessCalculator();
+            m_bSequenceFailed = false;
+            break;
         }
-        if (!bAllKnown)
-            return false;
-
-        CHeadlessCalculator calc;
-        for (const KEYSTEP& step : steps)
-        {
-            if (step.pKey)
-                calc.Press(*step.pKey);
-            else
-                *step.pField(calc) = step.strText;
-            if (m_bTrace)
-                PrintFields(m_out, calc);
-        }
-        if (!m_bTrace)
-            PrintFields(m_out, calc);
-        return true;
+        return !m_out.fail();
     }
 
-    int ExitStatus() const { return m_bFailed ? 1 : 0; }
+    int ExitStatus() const { return m_bAnyFailed ? kStatusUnknownKey : 0; }
 
 private:
-    void ReportUnknown(std::string_view strToken, long nLine)
+    void Trace()
     {
-        m_bFailed = true;
+        if (m_bTrace)
+            PrintFields();
+    }
+
+    void PrintFields()
+    {
+        KeyText::WriteFieldText(m_out, m_calc.GetField(0));
+        m_out << '\t';
+        KeyText::WriteFieldText(m_out, m_calc.GetField(1));
+        m_out << '\n';
+    }
+
+    void Report(const KEYSTEP& step, const std::string& strWhat)
+    {
+        m_bSequenceFailed = m_bAnyFailed = true;
         m_err << "vornic-keys: ";
-        if (nLine > 0)
-            m_err << "line " << nLine << ": ";
-        m_err << "unknown key '" << KeyText::EncodeFieldText(KeyText::FromUtf8(strToken)) << "'\n";
+        if (step.nLine > 0)
+            m_err << "line " << step.nLine << ": ";
+        m_err << strWhat << '\n';
     }
 
     std::ostream& m_out;
     std::ostream& m_err;
-    bool m_bTrace;
-    bool m_bFailed = false;
+    const bool m_bTrace;
+    CHeadlessCalculator m_calc;
+    bool m_bSequenceFailed = false;
+    bool m_bAnyFailed = false;
 };
 
-std::vector<std::string_view> SplitLine(std::string_view strLine)
+int Fail(std::ostream& err, const char* pszWhat, int nError)
 {
-    std::vector<std::string_view> tokens;
-    if (strLine.empty())
-        return tokens;
-    size_t nStart = 0;
-    for (;;)
+    err << "vornic-keys: " << pszWhat;
+    if (nError != 0)
+        err << ": " << std::strerror(nError);
+    err << '\n';
+    return kStatusFailure;
+}
+
+int WriteFailed(std::ostream& out, std::ostream& err)
+{
+    return Fail(err, "write error", StreamError(out));
+}
+
+// Plays every sequence of standard input as it arrives. The output goes out
+// whenever the input has nothing more at hand, so a person typing lines sees
+// each result at once, and a reader that went away is noticed.
+int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    CKeySequenceReader reader(*in.rdbuf());
+    KEYSTEP step;
+    try
     {
-        size_t nSpace = strLine.find(' ', nStart);
-        tokens.push_back(strLine.substr(nStart, nSpace - nStart));
-        if (nSpace == std::string_view::npos)
-            return tokens;
-        nStart = nSpace + 1;
+        while (reader.Next(step))
+        {
+            // A line cut short by a failed read is not played.
+            if (step.nKind == KS_END && StreamError(in) != 0)
+                break;
+            if (!driver.Apply(step))
+                return WriteFailed(out, err);
+            if (step.nKind == KS_END && in.rdbuf()->in_avail() <= 0 && !out.flush())
+                return WriteFailed(out, err);
+        }
     }
+    catch (const std::bad_alloc&)
+    {
+        out.flush();
+        // The reader numbers the step it was reading when memory ran out.
+        err << "vornic-keys: line " << step.nLine << ": " << kOutOfMemory << '\n';
+        return kStatusFailure;
+    }
+    if (const int nError = StreamError(in))
+    {
+        out.flush();
+        return Fail(err, "read error", nError);
+    }
+    if (!out.flush())
+        return WriteFailed(out, err);
+    return driver.ExitStatus();
 }
 } // namespace
 
 int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     bool bTrace = false;
-    size_t nFirstKey = 0;
-    for (; nFirstKey < args.size(); ++nFirstKey)
+    std::vector<std::string_view> keys;
+    for (const std::string& strArg : args)
     {
-        if (args[nFirstKey] == "--trace")
+        if (strArg == "--trace")
             bTrace = true;
-        else if (args[nFirstKey] == "--help")
+        else if (strArg == "--help" || strArg == "-h")
         {
-            out << kUsage;
-            return 0;
+            out << Usage();
+            return out.flush() ? 0 : WriteFailed(out, err);
+        }
+        else if (strArg == "--version")
+        {
+            out << "vornic-keys (Kelvaro) " VORNIC_VERSION "\n";
+            return out.flush() ? 0 : WriteFailed(out, err);
+        }
+        else if (strArg.rfind("--", 0) == 0)
+        {
+            err << "vornic-keys: unknown option " << QuoteToken(ReadKeyToken(strArg))
+                << "; try 'vornic-keys --help'\n";
+            return kStatusFailure;
         }
         else
-            break;
+            keys.push_back(strArg);
     }
 
     CKeyDriver driver(out, err, bTrace);
-    if (nFirstKey < args.size())
-    {
-        driver.Play(std::vector<std::string_view>(args.begin() + nFirstKey, args.end()), 0);
-        return driver.ExitStatus();
-    }
+    if (keys.empty())
+        return PlayInput(driver, in, out, err);
 
-    std::string strLine;
-    for (long nLine = 1; std::getline(in, strLine); ++nLine)
+    try
     {
-        // Lines from a Windows editor end in CR LF.
-        if (!strLine.empty() && strLine.back() == '\r')
-            strLine.pop_back();
-        if (driver.Play(SplitLine(strLine), nLine) && bTrace)
-            out << '\n';
+        for (std::string_view strKey : keys)
+        {
+            KEYSTEP step = ReadKeyToken(strKey);
+            if (!driver.Apply(step))
+                return WriteFailed(out, err);
+        }
+        KEYSTEP end;
+        if (!driver.Apply(end) || !out.flush())
+            return WriteFailed(out, err);
+    }
+    catch (const std::bad_alloc&)
+    {
         out.flush();
+        err << "vornic-keys: " << kOutOfMemory << '\n';
+        return kStatusFailure;
     }
     return driver.ExitStatus();
 }

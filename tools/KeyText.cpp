@@ -1,39 +1,13 @@
 #include "tools/KeyText.h"
 
+#include <ostream>
+
 #include "text/Cp1252.h"
+#include "tools/KeySequence.h"
 
 namespace
 {
-// Decodes one UTF-8 character at p; an invalid or overlong sequence, or a
-// surrogate, is one bad byte and gives U+FFFD.
-char32_t NextCharacter(std::string_view str, size_t& p)
-{
-    const unsigned char c0 = static_cast<unsigned char>(str[p++]);
-    if (c0 < 0x80)
-        return c0;
-    int nMore;
-    char32_t ch;
-    char32_t chMin;
-    if (c0 >= 0xC2 && c0 <= 0xDF)
-        nMore = 1, ch = c0 & 0x1F, chMin = 0x80;
-    else if (c0 >= 0xE0 && c0 <= 0xEF)
-        nMore = 2, ch = c0 & 0x0F, chMin = 0x800;
-    else if (c0 >= 0xF0 && c0 <= 0xF4)
-        nMore = 3, ch = c0 & 0x07, chMin = 0x10000;
-    else
-        return 0xFFFD;
-    size_t q = p;
-    for (int i = 0; i < nMore; ++i, ++q)
-    {
-        if (q >= str.size() || (static_cast<unsigned char>(str[q]) & 0xC0) != 0x80)
-            return 0xFFFD;
-        ch = (ch << 6) | (static_cast<unsigned char>(str[q]) & 0x3F);
-    }
-    if (ch < chMin || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-        return 0xFFFD;
-    p = q;
-    return ch;
-}
+const char kHex[] = "0123456789ABCDEF";
 
 void AppendUtf8(std::string& str, char32_t ch)
 {
@@ -52,78 +26,87 @@ void AppendUtf8(std::string& str, char32_t ch)
     }
 }
 
-int HexDigit(char c)
+void AppendHex(std::string& str, unsigned char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    str += "\\x";
+    str += kHex[c >> 4];
+    str += kHex[c & 15];
 }
 
-bool IsControl(unsigned char c)
+bool IsControl(char32_t ch)
 {
-    return c < 0x20 || c == 0x7F || (Cp1252::ToUnicode(c) >= 0x80 && Cp1252::ToUnicode(c) < 0xA0);
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
 }
 } // namespace
+
+// A bad sequence is one "?" for its first byte and one for each continuation
+// byte taken so far; the byte that broke it starts afresh.
+void KeyText::CUtf8Decoder::FlushBad(std::string& strOut)
+{
+    strOut.append(1 + m_nHave, '?');
+    m_nMore = m_nHave = 0;
+}
+
+void KeyText::CUtf8Decoder::Feed(unsigned char c, std::string& strOut)
+{
+    if (m_nMore > 0)
+    {
+        if ((c & 0xC0) == 0x80)
+        {
+            m_ch = (m_ch << 6) | (c & 0x3F);
+            ++m_nHave;
+            if (m_nHave < m_nMore)
+                return;
+            if (m_ch < m_chMin || m_ch > 0x10FFFF || (m_ch >= 0xD800 && m_ch <= 0xDFFF))
+            {
+                FlushBad(strOut); // overlong, a surrogate or past U+10FFFF
+                return;
+            }
+            strOut += Cp1252::FromUnicode(m_ch);
+            m_nMore = m_nHave = 0;
+            return;
+        }
+        FlushBad(strOut);
+    }
+    if (c < 0x80)
+        strOut += static_cast<char>(c);
+    else if (c >= 0xC2 && c <= 0xDF)
+        m_nMore = 1, m_ch = c & 0x1F, m_chMin = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF)
+        m_nMore = 2, m_ch = c & 0x0F, m_chMin = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4)
+        m_nMore = 3, m_ch = c & 0x07, m_chMin = 0x10000;
+    else
+        strOut += '?';
+}
+
+void KeyText::CUtf8Decoder::Finish(std::string& strOut)
+{
+    if (m_nMore > 0)
+        FlushBad(strOut);
+}
 
 std::string KeyText::FromUtf8(std::string_view strUtf8)
 {
     std::string str;
     str.reserve(strUtf8.size());
-    for (size_t p = 0; p < strUtf8.size();)
-        str += Cp1252::FromUnicode(NextCharacter(strUtf8, p));
+    CUtf8Decoder decoder;
+    for (char c : strUtf8)
+        decoder.Feed(static_cast<unsigned char>(c), str);
+    decoder.Finish(str);
     return str;
 }
 
 std::optional<std::string> KeyText::DecodeFieldText(std::string_view strText)
 {
-    std::string str;
-    str.reserve(strText.size());
-    size_t nPlain = 0; // start of the UTF-8 run not yet converted
-    auto flush = [&](size_t nEnd) { str += FromUtf8(strText.substr(nPlain, nEnd - nPlain)); };
-    for (size_t p = 0; p < strText.size(); ++p)
-    {
-        if (strText[p] != '\\')
-            continue;
-        flush(p);
-        if (p + 1 >= strText.size())
-            return std::nullopt;
-        char chByte;
-        switch (strText[p + 1])
-        {
-        case '\\': chByte = '\\'; break;
-        case 's': chByte = ' '; break;
-        case 't': chByte = '\t'; break;
-        case 'n': chByte = '\n'; break;
-        case 'v': chByte = '\v'; break;
-        case 'f': chByte = '\f'; break;
-        case 'r': chByte = '\r'; break;
-        case 'x':
-        {
-            int nHigh = p + 2 < strText.size() ? HexDigit(strText[p + 2]) : -1;
-            int nLow = p + 3 < strText.size() ? HexDigit(strText[p + 3]) : -1;
-            if (nHigh < 0 || nLow < 0)
-                return std::nullopt;
-            chByte = static_cast<char>(nHigh * 16 + nLow);
-            p += 2;
-            break;
-        }
-        default: return std::nullopt;
-        }
-        str += chByte;
-        ++p;
-        nPlain = p + 1;
-    }
-    flush(strText.size());
-    return str;
+    const KEYSTEP step = ReadKeyToken("value=" + std::string(strText));
+    if (step.nKind != KS_TYPE)
+        return std::nullopt;
+    return step.strText;
 }
 
 std::string KeyText::EncodeFieldText(std::string_view strCp1252)
 {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string str;
     str.reserve(strCp1252.size());
     for (char chByte : strCp1252)
@@ -136,15 +119,51 @@ std::string KeyText::EncodeFieldText(std::string_view strCp1252)
         case '\n': str += "\\n"; break;
         case '\r': str += "\\r"; break;
         default:
-            if (IsControl(c))
-            {
-                str += "\\x";
-                str += kHex[c >> 4];
-                str += kHex[c & 15];
-            }
+            if (IsControl(Cp1252::ToUnicode(c)))
+                AppendHex(str, c);
             else
                 AppendUtf8(str, Cp1252::ToUnicode(c));
         }
+    }
+    return str;
+}
+
+void KeyText::WriteFieldText(std::ostream& out, std::string_view strCp1252)
+{
+    // In pieces: a field of a hundred megabytes is not copied whole.
+    constexpr size_t kPiece = 4096;
+    for (size_t p = 0; p < strCp1252.size(); p += kPiece)
+        out << EncodeFieldText(strCp1252.substr(p, kPiece));
+}
+
+std::string KeyText::ShowAsWritten(std::string_view strUtf8)
+{
+    std::string str;
+    str.reserve(strUtf8.size());
+    for (size_t p = 0; p < strUtf8.size();)
+    {
+        // The character at p when a valid sequence starts there; the
+        // character need not be in the code page.
+        const unsigned char c0 = static_cast<unsigned char>(strUtf8[p]);
+        const size_t nLength = c0 < 0x80 ? 1 : c0 < 0xC2 ? 0 : c0 < 0xE0 ? 2 : c0 < 0xF0 ? 3 : c0 < 0xF5 ? 4 : 0;
+        bool bValid = nLength > 0 && p + nLength <= strUtf8.size();
+        char32_t ch = nLength == 1 ? c0 : c0 & (0x7F >> nLength);
+        for (size_t i = 1; bValid && i < nLength; ++i)
+        {
+            const unsigned char c = static_cast<unsigned char>(strUtf8[p + i]);
+            bValid = (c & 0xC0) == 0x80;
+            ch = (ch << 6) | (c & 0x3F);
+        }
+        const char32_t chMin = nLength == 2 ? 0x80 : nLength == 3 ? 0x800 : nLength == 4 ? 0x10000 : 0;
+        bValid = bValid && ch >= chMin && ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
+        if (!bValid || IsControl(ch))
+        {
+            AppendHex(str, c0);
+            ++p;
+            continue;
+        }
+        str.append(strUtf8.substr(p, nLength));
+        p += nLength;
     }
     return str;
 }

@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/FdStreams.h"
 #include "tools/KeyDriver.h"
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
+    CFdInBuf inBuf(0);
+    CFdOutBuf outBuf(1);
+    std::istream in(&inBuf);
+    std::ostream out(&outBuf);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunKeyDriver(args, std::cin, std::cout, std::cerr);
+    return RunKeyDriver(args, in, out, std::cerr);
 }

@@ -7,6 +7,13 @@ const COMMANDENTRY<CVornicApp> CVornicApp::s_commandMap[] = {
     { ID_HELP, ID_HELP, &CVornicApp::OnHelp },
 };
 
+CVornicApp::CVornicApp()
+{
+    // Lets the desktop match the window to its menu entry and icon
+    // (res/linux/org.kelvaro.Kelvaro.desktop).
+    m_strDesktopFileName = "org.kelvaro.Kelvaro";
+}
+
 bool CVornicApp::OnCmdMsg(UINT nID)
 {
     return DispatchCommand<CVornicApp>(*this, s_commandMap, nID) || CWinApp::OnCmdMsg(nID);

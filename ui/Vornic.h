@@ -3,12 +3,12 @@
 // its own.
 #pragma once
 
-
 #include "platform/WinApp.h"
 
 class CVornicApp : public CWinApp
 {
 public:
+    CVornicApp();
     bool InitInstance() override;
     bool OnCmdMsg(UINT nID) override;
 

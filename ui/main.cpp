@@ -1,6 +1,4 @@
 // vornic: the calculator window.
-#include <QGuiApplication>
-
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "res/Resources.h"
@@ -11,8 +9,6 @@ CVornicApp theApp;
 
 int main(int argc, char** argv)
 {
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     AfxSetResourceTable(VornicResources());
     return AfxWinMain(argc, argv);
 }

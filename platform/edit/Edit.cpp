@@ -13,6 +13,9 @@
 
 namespace
 {
+// Whether str lies inside strOwn, the control's own text, which a change is
+// about to overwrite: such a text (a part of the shown one, set back in) is
+// copied first.
 bool Aliases(std::string_view str, const std::string& strOwn)
 {
     return !str.empty() && str.data() >= strOwn.data() && str.data() < strOwn.data() + strOwn.size();
@@ -40,7 +43,7 @@ void CEdit::SetWindowText(std::string_view str)
     // A screen reader is told what went and what came; nobody else pays for
     // turning ten million characters into Unicode.
     const QString strOld = QAccessible::isActive() ? AfxToQString(m_strText) : QString();
-    // A text that goes on from the shown one (the keypad appends a digit)
+    // A text that goes on from the shown one (a character appended to it)
     // scrolls on from where it was; any other starts afresh.
     const size_t nAnchor = m_layout.GetAnchor();
     if (nAnchor > str.size() || std::string_view(m_strText).substr(0, nAnchor) != str.substr(0, nAnchor))

@@ -15,6 +15,9 @@
 // (EditAccessible.h). Pasted newlines and tabs are kept as they are and
 // shown as spaces. It knows nothing of dialogs: Enter, Esc and Tab reach the
 // window untouched.
+//
+// This header is the control's one face: the dialog layer and the tests
+// outside platform/edit/ include only it.
 #pragma once
 
 #include <string>

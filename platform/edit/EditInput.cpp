@@ -34,7 +34,7 @@ WORDCLASS ClassOf(unsigned char ch)
     return WC_PUNCTUATION;
 }
 
-// A table, since a word move may scan a number of a million digits.
+// A table, since a word move may scan a word of a million characters.
 WORDCLASS WordClass(unsigned char ch)
 {
     static const std::array<WORDCLASS, 256> kClasses = [] {

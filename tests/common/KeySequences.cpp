@@ -1,11 +1,10 @@
 #include "tests/common/KeySequences.h"
 
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 
 #include "core/HeadlessCalculator.h"
-#include "tools/KeyText.h"
+#include "tools/KeySequence.h"
 
 std::string TestDataPath(const std::string& strName)
 {
@@ -33,48 +32,16 @@ std::vector<KEYSEQUENCE> LoadKeySequences()
     return rows;
 }
 
-std::vector<std::string> SplitKeys(const std::string& strKeys)
-{
-    std::vector<std::string> keys;
-    if (strKeys.empty())
-        return keys;
-    size_t nStart = 0;
-    while (nStart <= strKeys.size())
-    {
-        size_t nSpace = strKeys.find(' ', nStart);
-        if (nSpace == std::string::npos)
-            nSpace = strKeys.size();
-        keys.push_back(strKeys.substr(nStart, nSpace - nStart));
-        nStart = nSpace + 1;
-    }
-    return keys;
-}
-
-namespace
-{
-bool PlayKey(CHeadlessCalculator& calc, const std::string& strKey)
-{
-    for (auto [pszPrefix, pField] : { std::pair{ "value=", &calc.m_strValueField },
-                                      std::pair{ "error=", &calc.m_strErrorField } })
-    {
-        if (strKey.rfind(pszPrefix, 0) != 0)
-            continue;
-        std::optional<std::string> strText = KeyText::DecodeFieldText(strKey.substr(6));
-        if (strText)
-            *pField = *strText;
-        return strText.has_value();
-    }
-    const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
-    if (pKey)
-        calc.Press(*pKey);
-    return pKey != nullptr;
-}
-} // namespace
-
 bool PlayKeys(CHeadlessCalculator& calc, const std::string& strKeys)
 {
-    for (const std::string& strKey : SplitKeys(strKeys))
-        if (!PlayKey(calc, strKey))
+    for (KEYSTEP& step : ReadKeySteps(strKeys))
+    {
+        if (step.nKind == KS_KEY)
+            calc.Press(*step.pKey);
+        else if (step.nKind == KS_TYPE)
+            calc.SetField(step.nField, std::move(step.strText));
+        else
             return false;
+    }
     return true;
 }

@@ -17,9 +17,6 @@ struct KEYSEQUENCE
 
 std::vector<KEYSEQUENCE> LoadKeySequences();
 
-// The keys of a sequence, split at single spaces.
-std::vector<std::string> SplitKeys(const std::string& strKeys);
-
 // Plays the keys on calc; value=TEXT and error=TEXT type into a field.
 // Returns false on a token that is no key.
 bool PlayKeys(CHeadlessCalculator& calc, const std::string& strKeys);

@@ -19,9 +19,9 @@ TEST(EngineKeySequences, ShowTheTabledTexts)
     {
         CHeadlessCalculator calc;
         ASSERT_TRUE(PlayKeys(calc, row.strKeys)) << "line " << row.nLine << ": " << row.strKeys;
-        EXPECT_EQ(row.strValue, KeyText::EncodeFieldText(calc.m_strValueField))
+        EXPECT_EQ(row.strValue, KeyText::EncodeFieldText(calc.GetField(0)))
             << "line " << row.nLine << ": " << row.strKeys;
-        EXPECT_EQ(row.strError, KeyText::EncodeFieldText(calc.m_strErrorField))
+        EXPECT_EQ(row.strError, KeyText::EncodeFieldText(calc.GetField(1)))
             << "line " << row.nLine << ": " << row.strKeys;
     }
 }
@@ -86,8 +86,8 @@ TEST(EngineDisplayExchange, EachActionPullsAndPushesInOrder)
 TEST(EngineState, FreshEngine)
 {
     CHeadlessCalculator calc;
-    EXPECT_EQ("", calc.m_strValueField);
-    EXPECT_EQ("", calc.m_strErrorField);
+    EXPECT_EQ("", calc.GetField(0));
+    EXPECT_EQ("", calc.GetField(1));
     EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
     EXPECT_EQ(OP_NONE, calc.m_nLastOp);
     EXPECT_EQ(0, calc.m_nEntryField);
@@ -132,7 +132,7 @@ TEST(EngineState, RepeatedEqualsWorksOnTheFullPrecisionResult)
     CHeadlessCalculator calc;
     ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC3\xB7 3 = ="));
     EXPECT_EQ(1.0 / 3.0 / 3.0, calc.m_accum.GetValue().GetValue());
-    EXPECT_EQ("0.1", calc.m_strValueField);
+    EXPECT_EQ("0.1", calc.GetField(0));
     EXPECT_EQ(3.0, calc.m_operand.GetValue().GetValue());
 }
 
@@ -151,8 +151,8 @@ TEST(EngineState, MemoryHoldsThroughClearAndRecall)
     EXPECT_FALSE(calc.m_bMemoryEmpty);
     EXPECT_EQ(1.0, calc.m_memory.GetValue().GetValue());
     ASSERT_TRUE(PlayKeys(calc, "MR + MR ="));
-    EXPECT_EQ("2.0", calc.m_strValueField);
-    EXPECT_EQ("0.2", calc.m_strErrorField);
+    EXPECT_EQ("2.0", calc.GetField(0));
+    EXPECT_EQ("0.2", calc.GetField(1));
     EXPECT_FALSE(calc.m_bMemoryEmpty);
 }
 
@@ -163,16 +163,16 @@ TEST(EngineState, OperatorOutsideTheCodesDoesNothing)
     for (int nCode : { -1, 0, 7, 1000 })
         calc.OnOperator(nCode);
     EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
-    EXPECT_EQ("4", calc.m_strValueField);
+    EXPECT_EQ("4", calc.GetField(0));
 }
 
 TEST(EngineState, HandTypedHugeTextIsReadAndKept)
 {
     CHeadlessCalculator calc;
-    calc.m_strValueField = std::string(1000000, '7');
+    calc.SetField(0, std::string(1000000, '7'));
     ASSERT_TRUE(PlayKeys(calc, "1"));
-    EXPECT_EQ(1000001u, calc.m_strValueField.size());
+    EXPECT_EQ(1000001u, calc.GetField(0).size());
     ASSERT_TRUE(PlayKeys(calc, "+ 1 ="));
-    EXPECT_EQ("inf", calc.m_strValueField);
+    EXPECT_EQ("inf", calc.GetField(0));
 }
 } // namespace

@@ -1,8 +1,8 @@
 // The formatter takes short cuts where its digit rule is provably exact;
-// every text must still be the one the rule gives. The reference here is
-// the rule written out plainly: for each position the truncated quotient by
-// the double nearest its power of ten, clamped to a digit, and 0 below the
-// smallest power a double holds.
+// every text must still be the one the rule gives. The reference is the rule
+// written out plainly (fuzz/Reference.h): for each position the truncated
+// quotient by the double nearest its power of ten, clamped to a digit, and 0
+// below the smallest power a double holds, with its own powers of ten.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,50 +14,13 @@
 #include <string>
 
 #include "core/Measured.h"
-#include "core/PowersOfTen.h"
+#include "fuzz/Reference.h"
 
 namespace
 {
-std::string ReferenceFormat(double v, int nDecimals)
-{
-    if (std::isnan(v))
-        return "nan";
-    if (std::isinf(v))
-        return v < 0 ? "-inf" : "inf";
-    std::string str;
-    if (v < 0)
-    {
-        str = '-';
-        v = -v;
-    }
-    int nLead = 0;
-    if (v >= 1)
-        for (nLead = PowersOfTen::kHighest; !PowersOfTen::IsAtLeast(v, nLead); --nLead)
-        {
-        }
-    for (int i = nLead; i >= -nDecimals; --i)
-    {
-        double q = 0;
-        if (i >= PowersOfTen::kLowest)
-        {
-            const double c = PowersOfTen::Nearest(i);
-            q = std::trunc(v / c);
-            if (q > 9)
-                q = 9;
-            else if (!(q >= 0))
-                q = 0;
-            v = v - q * c;
-        }
-        str += static_cast<char>('0' + static_cast<int>(q));
-        if (i == 0 && nDecimals != 0)
-            str += '.';
-    }
-    return str;
-}
-
 ::testing::AssertionResult FormatsAsReference(double v, int nDecimals)
 {
-    const std::string strExpected = ReferenceFormat(v, nDecimals);
+    const std::string strExpected = Reference::FormatValue(v, nDecimals);
     const std::string strText = CMeasured::FormatValue(v, nDecimals);
     if (strText == strExpected)
         return ::testing::AssertionSuccess();

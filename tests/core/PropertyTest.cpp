@@ -1,7 +1,8 @@
 // The fuzz targets' invariants on generated cases with a fixed seed: texts
 // built from the pieces of numbers, doubles of every size, and key sequences
-// with hand-typed texts. A failure names the case; the checks themselves are
-// in fuzz/Invariants and fuzz/CheckedCalculator.
+// with hand-typed texts, each compared with the reference calculator. A
+// failure names the case; the checks themselves are in fuzz/Invariants and
+// fuzz/CheckedCalculator, the reference in fuzz/Reference*.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -85,8 +86,8 @@ public:
 
     // Halfway between two neighbouring doubles, 2^53 + odd, and a nonzero
     // digit up to the 26th significant place: only digits up to the 25th
-    // may tip the rounding (9007199254740993.00000000001 reads 2^53 + 2,
-    // 9007199254740993.000000000001 reads 2^53).
+    // may tip the rounding (9007199254740993.000000001 reads 2^53 + 2,
+    // 9007199254740993.0000000001 reads 2^53).
     std::string Halfway()
     {
         const uint64_t nOdd = (uint64_t{ 1 } << 53) + 1 + 2 * (m_random() % (uint64_t{ 1 } << 51));
@@ -182,8 +183,9 @@ TEST(FormattingProperties, NonFiniteAndZeroValues)
             EXPECT_EQ("", Invariants::CheckFormatting(dValue, nDecimals)) << dValue << " with " << nDecimals;
 }
 
-// The checks themselves: a text one unit off passes, two units off or out
-// of shape does not, so the properties above are not vacuous.
+// The read-back check on its own: a text one unit off passes (the exact
+// comparison with the reference is what rejects it), two units off or out
+// of shape does not, so the read-back property is not vacuous.
 TEST(FormattingProperties, ToleranceIsOneUnitOfTheLastPlace)
 {
     struct
@@ -279,3 +281,46 @@ TEST(EngineProperties, GeneratedKeySequences)
     }
 }
 } // namespace
+
+// Every operation between the operands where the rules turn: zeros of both
+// signs, ±1, magnitudes above and below 1, the non-finite texts, errors of
+// both signs, with a repeated "=" (same operand, full result) and a chain
+// that goes on from the shown text after each; every key against the
+// reference. 1 Root 0 = is nan, and -1 Root 0 = must be too.
+TEST(EngineProperties, EveryOperationOnTurningPoints)
+{
+    const char* const kValues[] = { "",   "0",     "-0",  "1",   "-1",  "2",    "-2",  "0.5",
+                                    "-0.25", "1.000", "10.5", "1e3", "inf", "-inf", "nan", "1e999" };
+    const char* const kErrors[] = { "", "0.1", "-0.05", "0" };
+    const char* const kOperations[] = { "+", "-", "*", "/", "Root", "Pow" };
+    const KEYDEF* pEquals = FindKeyByName("=");
+    ASSERT_NE(nullptr, pEquals);
+    for (const char* pszOperation : kOperations)
+    {
+        const KEYDEF* pOperation = FindKeyByName(pszOperation);
+        ASSERT_NE(nullptr, pOperation) << pszOperation;
+        for (const char* pszA : kValues)
+            for (const char* pszAError : kErrors)
+                for (const char* pszB : kValues)
+                    for (const char* pszBError : kErrors)
+                    {
+                        CCheckedCalculator calc;
+                        CSequence sequence;
+                        const auto type = [&](int nField, const char* psz) {
+                            calc.Type(nField, psz);
+                            sequence.AddTyped(nField, psz);
+                        };
+                        const auto press = [&](const KEYDEF& key) {
+                            sequence.AddKey(key);
+                            return calc.PressChecked(key);
+                        };
+                        type(0, pszA);
+                        type(1, pszAError);
+                        ASSERT_EQ("", press(*pOperation)) << sequence.GetText();
+                        type(0, pszB);
+                        type(1, pszBError);
+                        for (const KEYDEF* pKey : { pEquals, pEquals, pOperation, pEquals })
+                            ASSERT_EQ("", press(*pKey)) << sequence.GetText();
+                    }
+    }
+}

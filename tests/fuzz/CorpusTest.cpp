@@ -44,4 +44,9 @@ TEST(FuzzCorpus, Engine)
 {
     ReplayCorpus("engine", FuzzInputs::CheckEngineInput);
 }
+
+TEST(FuzzCorpus, Keys)
+{
+    ReplayCorpus("keys", FuzzInputs::CheckKeysInput);
+}
 } // namespace

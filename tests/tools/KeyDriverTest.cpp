@@ -49,19 +49,54 @@ TEST(KeyDriverArguments, UnknownKeyPlaysNothing)
     EXPECT_EQ("vornic-keys: unknown key 'x'\n", run.strErr);
 }
 
-TEST(KeyDriverArguments, HelpPrintsUsage)
+TEST(KeyDriverArguments, HelpVersionAndUnknownOptions)
 {
-    RUN run = RunDriver({ "--help" });
-    EXPECT_EQ(0, run.nStatus);
-    EXPECT_EQ(0u, run.strOut.find("Usage: vornic-keys"));
+    for (const char* pszHelp : { "--help", "-h" })
+    {
+        RUN run = RunDriver({ "1", pszHelp });
+        EXPECT_EQ(0, run.nStatus) << pszHelp;
+        EXPECT_EQ(0u, run.strOut.find("Usage: vornic-keys")) << pszHelp;
+        // The key list is the key table's.
+        EXPECT_NE(std::string::npos, run.strOut.find("Keys: 1 2 3 4 5 6 7 8 9 0 + - \xC3\x97 \xC3\xB7 Root = . "
+                                                     "\xC2\xB1 Clear MS MR Pow\n"
+                                                     "      (* for \xC3\x97, / for \xC3\xB7, pm for \xC2\xB1)\n"))
+            << run.strOut;
+        EXPECT_NE(std::string::npos, run.strOut.find("Exit status: 0 when")) << pszHelp;
+        EXPECT_EQ("", run.strErr);
+    }
+    RUN version = RunDriver({ "--version" });
+    EXPECT_EQ(0, version.nStatus);
+    EXPECT_EQ(std::string("vornic-keys (Kelvaro) ") + VORNIC_VERSION + "\n", version.strOut);
+
+    for (const char* pszOption : { "--verbose", "--", "--trace=1" })
+    {
+        RUN run = RunDriver({ "1", pszOption, "2" });
+        EXPECT_EQ(2, run.nStatus) << pszOption;
+        EXPECT_EQ("", run.strOut) << pszOption;
+        EXPECT_EQ(std::string("vornic-keys: unknown option '") + pszOption + "'; try 'vornic-keys --help'\n",
+                  run.strErr);
+    }
+}
+
+TEST(KeyDriverArguments, TraceMayFollowTheKeys)
+{
+    EXPECT_EQ("1\t\n\t\n", RunDriver({ "1", "+", "--trace" }).strOut);
 }
 
 TEST(KeyDriverStandardInput, OneLinePerSequenceOnAFreshCalculator)
 {
     RUN run = RunDriver({}, "2 + 3 =\n= \n\n1 + 2 = 5\r\n");
-    EXPECT_EQ(1, run.nStatus); // "= " has an empty key at its end
-    EXPECT_EQ("5\t0\n\t\n35\t0\n", run.strOut);
-    EXPECT_EQ("vornic-keys: line 2: unknown key ''\n", run.strErr);
+    EXPECT_EQ(0, run.nStatus);
+    EXPECT_EQ("5\t0\n\t\n\t\n35\t0\n", run.strOut);
+    EXPECT_EQ("", run.strErr);
+}
+
+TEST(KeyDriverStandardInput, RunsOfBlanksSeparateKeys)
+{
+    RUN run = RunDriver({}, "  2   +\t\t3 =  \n\t\n1 +  2 =\r");
+    EXPECT_EQ(0, run.nStatus);
+    EXPECT_EQ("5\t0\n\t\n3\t0\n", run.strOut);
+    EXPECT_EQ("", run.strErr);
 }
 
 TEST(KeyDriverStandardInput, ErrorsNameTheLineAndProcessingGoesOn)
@@ -112,13 +147,65 @@ TEST(KeyDriverFieldTexts, EscapesAndCodePage)
 
 TEST(KeyDriverFieldTexts, MalformedEscapeIsAnError)
 {
-    for (const char* pszToken : { "value=\\", "value=\\q", "value=\\x4", "value=\\xG0", "error=1\\" })
+    const char kEscapes[] = "; the escapes are \\\\ \\s \\t \\n \\v \\f \\r \\xHH\n";
+    const struct
     {
-        RUN run = RunDriver({ pszToken });
-        EXPECT_EQ(1, run.nStatus) << pszToken;
-        EXPECT_EQ("", run.strOut) << pszToken;
-        EXPECT_NE(std::string::npos, run.strErr.find("unknown key")) << pszToken;
+        const char* pszToken;
+        const char* pszEscape;
+    } cases[] = {
+        { "value=\\", "\\" },          { "value=\\q", "\\q" },       { "value=\\x4", "\\x4" },
+        { "value=\\xG0", "\\xG0" },     { "value=\\xZZ", "\\xZZ" },   { "value=\\x", "\\x" },
+        { "error=1\\", "\\" },          { "value=7\\q\\t", "\\q" },  { "value=\\\xC3\xA9", "\\\xC3\xA9" },
+        { "value=1\\x\xC3\xA9", "\\x\xC3\xA9" },
+    };
+    for (const auto& c : cases)
+    {
+        RUN run = RunDriver({ c.pszToken });
+        EXPECT_EQ(1, run.nStatus) << c.pszToken;
+        EXPECT_EQ("", run.strOut) << c.pszToken;
+        EXPECT_EQ(std::string("vornic-keys: malformed escape '") + c.pszEscape + "' in '" + c.pszToken + "'" + kEscapes,
+                  run.strErr);
     }
+    RUN run = RunDriver({}, "1 +\n2 value=\\q + 3\n");
+    EXPECT_EQ(1, run.nStatus);
+    EXPECT_EQ("\t\n", run.strOut);
+    EXPECT_EQ(std::string("vornic-keys: line 2: malformed escape '\\q' in 'value=\\q'") + kEscapes, run.strErr);
+}
+
+// Messages quote a token as it was written: bytes that are not UTF-8 and
+// controls as \xHH, a long token cut, with its length.
+TEST(KeyDriverMessages, QuoteTheTokenAsWritten)
+{
+    const struct
+    {
+        std::string strToken;
+        const char* pszQuoted;
+    } cases[] = {
+        { "\xFF\xC3", "'\\xFF\\xC3'" },
+        { "\xCE\xA9", "'\xCE\xA9'" },
+        { "a\x01\x7F\xC2\x85" "b", "'a\\x01\\x7F\\xC2\\x85b'" },
+        { "\xE2\x82", "'\\xE2\\x82'" },
+        { "\xC0\xAF", "'\\xC0\\xAF'" },
+    };
+    for (const auto& c : cases)
+    {
+        RUN run = RunDriver({ "1", c.strToken });
+        EXPECT_EQ(1, run.nStatus);
+        EXPECT_EQ(std::string("vornic-keys: unknown key ") + c.pszQuoted + "\n", run.strErr);
+    }
+    // Cut after 60 characters, a character of two bytes counting once.
+    EXPECT_EQ("vornic-keys: unknown key '" + std::string(60, 'x') + "...' (1000000 bytes)\n",
+              RunDriver({ std::string(1000000, 'x') }).strErr);
+    EXPECT_EQ("vornic-keys: line 1: unknown key '\xC3\x97" + std::string(59, 'y') + "...' (102 bytes)\n",
+              RunDriver({}, "\xC3\x97" + std::string(100, 'y')).strErr);
+}
+
+TEST(KeyDriverMessages, TraceShowsTheKeysBeforeAnUnknownOne)
+{
+    RUN run = RunDriver({ "--trace" }, "1 x 2\n3\n");
+    EXPECT_EQ(1, run.nStatus);
+    EXPECT_EQ("1\t\n\n3\t\n\n", run.strOut);
+    EXPECT_EQ("vornic-keys: line 1: unknown key 'x'\n", run.strErr);
 }
 
 TEST(KeyDriverFieldTexts, EveryByteRoundTripsThroughTheEscapes)

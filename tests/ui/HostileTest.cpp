@@ -49,8 +49,8 @@ public:
     // Compares everything the window holds with the engine alone.
     void Check() const
     {
-        QCOMPARE(Edit(IDC_VALUE)->GetWindowText(), m_mirror.m_strValueField);
-        QCOMPARE(Edit(IDC_ERROR)->GetWindowText(), m_mirror.m_strErrorField);
+        QCOMPARE(Edit(IDC_VALUE)->GetWindowText(), m_mirror.GetField(0));
+        QCOMPARE(Edit(IDC_ERROR)->GetWindowText(), m_mirror.GetField(1));
         QCOMPARE(m_dlg.m_nPendingOp, m_mirror.m_nPendingOp);
         QCOMPARE(m_dlg.m_nLastOp, m_mirror.m_nLastOp);
         QCOMPARE(m_dlg.m_nEntryField, m_mirror.m_nEntryField);
@@ -86,10 +86,8 @@ private:
     }
 
     // Where the keypad and the mirror's hand-typed texts go.
-    std::string& MirrorField(int nID)
-    {
-        return nID == IDC_VALUE ? m_mirror.m_strValueField : m_mirror.m_strErrorField;
-    }
+    const std::string& MirrorField(int nID) const { return m_mirror.GetField(nID == IDC_VALUE ? 0 : 1); }
+    void TypeIntoMirror(int nID, std::string str) { m_mirror.SetField(nID == IDC_VALUE ? 0 : 1, std::move(str)); }
 
     void Act()
     {
@@ -148,7 +146,7 @@ private:
             QApplication::sendEvent(pEdit, &release);
             i += nLength - 1;
         }
-        MirrorField(nID) += KeyText::FromUtf8(str.toStdString());
+        TypeIntoMirror(nID, MirrorField(nID) + KeyText::FromUtf8(str.toStdString()));
     }
 
     // Select all and paste: short texts, long ones, and ones with line
@@ -167,7 +165,7 @@ private:
         QApplication::clipboard()->setText(str);
         QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
-        MirrorField(nID) = KeyText::FromUtf8(str.toStdString());
+        TypeIntoMirror(nID, KeyText::FromUtf8(str.toStdString()));
     }
 
     void BackspaceAtEnd()
@@ -176,7 +174,7 @@ private:
         FocusEnd(Edit(nID));
         QTest::keyClick(Edit(nID), Qt::Key_Backspace);
         if (!MirrorField(nID).empty())
-            MirrorField(nID).pop_back();
+            TypeIntoMirror(nID, MirrorField(nID).substr(0, MirrorField(nID).size() - 1));
     }
 
     // Enter presses the focused push button, or "=" from a field.
@@ -270,8 +268,8 @@ private slots:
                 session.Play(50);
                 session.Check();
             }
-            strValue = session.Mirror().m_strValueField;
-            strError = session.Mirror().m_strErrorField;
+            strValue = session.Mirror().GetField(0);
+            strError = session.Mirror().GetField(1);
             // Exit pulls what the fields show last.
             QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton);
         });

@@ -1,6 +1,7 @@
 // The calculator's resources: both templates laid out at several font sizes
-// without clipping or overlap, the keypad agreeing with the key table, the
-// icon as drawn, the string table and the version block.
+// without clipping or overlap, the window's controls where they belong with
+// the key table's captions, the icon as drawn, the string table and the
+// version block.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -112,17 +113,68 @@ private slots:
         }
     }
 
-    void KeypadAgreesWithTheKeyTable()
+    // The window's controls in tab order, each where it was laid out and
+    // with its styles; the keypad's buttons bear the key table's captions.
+    void TemplateHoldsTheWindow()
     {
         const DLGTEMPLATE* pDlg = AfxFindDialogTemplate(IDD_VORNIC_DIALOG);
-        QCOMPARE(pDlg->items.size(), size_t(27));
+        QVERIFY(pDlg);
+        const DWORD kKey = WS_TABSTOP;
+        const struct
+        {
+            int nID;
+            CONTROLKIND nKind;
+            int x, y, cx, cy;
+            DWORD dwStyle;
+        } expected[] = {
+            { IDOK, CK_PUSHBUTTON, 55, 110, 20, 15, 0 },
+            { IDC_VALUE, CK_EDIT, 5, 5, 60, 15, WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL },
+            { IDC_ERROR, CK_EDIT, 76, 5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL },
+            { IDC_STATIC, CK_STATIC, 65, 5, 10, 15, SS_CENTER | WS_GROUP },
+            { IDC_COPY, CK_PUSHBUTTON, 35, 110, 20, 15, WS_DISABLED | WS_TABSTOP },
+            { IDC_DIGIT1, CK_PUSHBUTTON, 35, 30, 15, 15, kKey },
+            { IDC_DIGIT2, CK_PUSHBUTTON, 55, 30, 15, 15, kKey },
+            { IDC_DIGIT3, CK_PUSHBUTTON, 75, 30, 15, 15, kKey },
+            { IDC_DIGIT4, CK_PUSHBUTTON, 35, 50, 15, 15, kKey },
+            { IDC_DIGIT5, CK_PUSHBUTTON, 55, 50, 15, 15, kKey },
+            { IDC_DIGIT6, CK_PUSHBUTTON, 75, 50, 15, 15, kKey },
+            { IDC_DIGIT7, CK_PUSHBUTTON, 35, 70, 15, 15, kKey },
+            { IDC_DIGIT8, CK_PUSHBUTTON, 55, 70, 15, 15, kKey },
+            { IDC_DIGIT9, CK_PUSHBUTTON, 75, 70, 15, 15, kKey },
+            { IDC_DIGIT0, CK_PUSHBUTTON, 35, 90, 15, 15, kKey },
+            { IDC_ADD, CK_PUSHBUTTON, 101, 30, 20, 15, kKey },
+            { IDC_SUBTRACT, CK_PUSHBUTTON, 101, 50, 20, 15, kKey },
+            { IDC_MULTIPLY, CK_PUSHBUTTON, 101, 70, 20, 15, kKey },
+            { IDC_DIVIDE, CK_PUSHBUTTON, 101, 90, 20, 15, kKey },
+            { IDC_ROOT, CK_PUSHBUTTON, 5, 50, 20, 15, kKey },
+            { IDC_EQUALS, CK_PUSHBUTTON, 81, 110, 40, 15, kKey | BS_DEFPUSHBUTTON },
+            { IDC_POINT, CK_PUSHBUTTON, 75, 90, 15, 15, kKey },
+            { IDC_PLUSMINUS, CK_PUSHBUTTON, 55, 90, 15, 15, kKey },
+            { IDC_CLEAR, CK_PUSHBUTTON, 5, 30, 20, 15, kKey },
+            { IDC_MEMSTORE, CK_PUSHBUTTON, 5, 85, 20, 15, kKey },
+            { IDC_MEMRECALL, CK_PUSHBUTTON, 5, 100, 20, 15, kKey },
+            { IDC_POWER, CK_PUSHBUTTON, 5, 65, 20, 15, kKey },
+        };
+        QCOMPARE(pDlg->items.size(), std::size(expected));
+        for (size_t i = 0; i < std::size(expected); ++i)
+        {
+            const DLGITEMTEMPLATE& item = pDlg->items[i];
+            const auto& want = expected[i];
+            const QByteArray what = "item " + QByteArray::number(qulonglong(i));
+            QVERIFY2(item.nID == want.nID, what);
+            QVERIFY2(item.nKind == want.nKind, what);
+            QVERIFY2(item.x == want.x && item.y == want.y && item.cx == want.cx && item.cy == want.cy, what);
+            QVERIFY2(item.dwStyle == want.dwStyle, what);
+        }
+
+        // Every key has its button, with the key's caption and a spoken name.
         for (const KEYDEF& key : GetKeyTable())
         {
             const DLGITEMTEMPLATE* pItem = FindItem(*pDlg, key.nID);
-            QVERIFY2(pItem, key.pszAccessibleName);
+            QVERIFY2(pItem, key.pszCaption);
             QCOMPARE(pItem->nKind, CK_PUSHBUTTON);
             QCOMPARE(QByteArray(pItem->pszCaption), QByteArray(key.pszCaption));
-            QCOMPARE(QByteArray(pItem->pszAccessibleName), QByteArray(key.pszAccessibleName));
+            QVERIFY2(pItem->pszAccessibleName, key.pszCaption);
             QVERIFY(pItem->dwStyle & WS_TABSTOP);
         }
         // The buttons that are no keys.
@@ -131,6 +183,19 @@ private slots:
         QVERIFY(!FindItem(*pDlg, 1022));
         for (const DLGITEMTEMPLATE& item : pDlg->items)
             QCOMPARE(bool(item.dwStyle & BS_DEFPUSHBUTTON), item.nID == IDC_EQUALS);
+    }
+
+    // Two buttons that a screen reader calls alike could not be told apart.
+    void SpokenNamesAreDistinct()
+    {
+        QSet<QString> names;
+        for (const DLGITEMTEMPLATE& item : AfxFindDialogTemplate(IDD_VORNIC_DIALOG)->items)
+            if (item.nKind == CK_PUSHBUTTON)
+            {
+                const QString strName = QString::fromLatin1(item.pszAccessibleName);
+                QVERIFY2(!names.contains(strName), qPrintable(strName));
+                names.insert(strName);
+            }
     }
 
     // What a screen reader says: words, never a bare symbol.

@@ -1,5 +1,7 @@
-// The calculator window driven as a user drives it: clicks on controls by
-// id, keys, text typed into the fields, the system menu and F1.
+// The calculator window driven as a user drives it: clicks on the keypad by
+// the buttons' spoken names, keys, text typed into the fields, the system
+// menu and F1.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -15,7 +17,7 @@
 #include "res/resource.h"
 #include "tests/common/KeySequences.h"
 #include "tests/qtcommon/ModalTest.h"
-#include "tools/KeyText.h"
+#include "tools/KeySequence.h"
 #include "ui/Vornic.h"
 #include "ui/VornicDlg.h"
 
@@ -39,23 +41,52 @@ void Click(const CVornicDlg& dlg, int nID)
     QTest::mouseClick(Item(dlg, nID), Qt::LeftButton);
 }
 
-// Plays keys as vornic-keys takes them: each key is a click on its button,
-// value=TEXT and error=TEXT type into a field by hand.
+// What a screen reader says for the control nID, as the template names it.
+QString SpokenName(int nID)
+{
+    for (const DLGITEMTEMPLATE& item : AfxFindDialogTemplate(IDD_VORNIC_DIALOG)->items)
+        if (item.nID == nID && item.pszAccessibleName)
+            return QString::fromLatin1(item.pszAccessibleName);
+    return {};
+}
+
+// The one button of the window that the accessibility tree calls strName,
+// found as screen readers and desktop test tools find it; nullptr when none
+// or more than one is.
+QWidget* ButtonNamed(const CVornicDlg& dlg, const QString& strName)
+{
+    QAccessibleInterface* pWindow = QAccessible::queryAccessibleInterface(dlg.GetSafeHwnd());
+    QWidget* pFound = nullptr;
+    int nFound = 0;
+    for (int i = 0; pWindow && i < pWindow->childCount(); ++i)
+    {
+        QAccessibleInterface* pChild = pWindow->child(i);
+        if (pChild && pChild->role() == QAccessible::Button && pChild->text(QAccessible::Name) == strName)
+        {
+            pFound = qobject_cast<QWidget*>(pChild->object());
+            ++nFound;
+        }
+    }
+    return nFound == 1 ? pFound : nullptr;
+}
+
+// Plays keys as vornic-keys takes them: each key is a click on the button
+// that bears its spoken name, value=TEXT and error=TEXT type into a field by
+// hand.
 void PlayKeys(CVornicDlg& dlg, const std::string& strKeys)
 {
-    for (const std::string& strKey : SplitKeys(strKeys))
+    for (const KEYSTEP& step : ReadKeySteps(strKeys))
     {
-        const bool bValue = strKey.rfind("value=", 0) == 0;
-        if (bValue || strKey.rfind("error=", 0) == 0)
+        QVERIFY2(step.nKind == KS_KEY || step.nKind == KS_TYPE, (strKeys + ": " + QuoteToken(step)).c_str());
+        if (step.nKind == KS_TYPE)
         {
-            const std::optional<std::string> strText = KeyText::DecodeFieldText(strKey.substr(6));
-            QVERIFY2(strText.has_value(), strKey.c_str());
-            TypeIntoField(Item(dlg, bValue ? IDC_VALUE : IDC_ERROR), *strText);
+            TypeIntoField(Item(dlg, step.nField == 0 ? IDC_VALUE : IDC_ERROR), step.strText);
             continue;
         }
-        const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
-        QVERIFY2(pKey, strKey.c_str());
-        Click(dlg, pKey->nID);
+        const QString strName = SpokenName(step.pKey->nID);
+        QWidget* pButton = ButtonNamed(dlg, strName);
+        QVERIFY2(pButton, qPrintable(strName));
+        QTest::mouseClick(pButton, Qt::LeftButton);
     }
 }
 
