@@ -6,6 +6,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
+#include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -173,10 +174,4 @@ CDialog* AfxGetFocusDialog()
         pWindow = QApplication::activeWindow();
     auto* pDialogWindow = dynamic_cast<CDialogWindow*>(pWindow);
     return pDialogWindow ? &pDialogWindow->GetDialog() : nullptr;
-}
-
-void AfxRestoreFocus(QWidget* pOwner)
-{
-    if (pOwner && pOwner->isVisible())
-        pOwner->activateWindow();
 }

@@ -84,9 +84,3 @@ private:
 
 // The dialog whose window holds the focus, or else is active; nullptr if none.
 CDialog* AfxGetFocusDialog();
-
-// Gives the focus back to pOwner, the window a modal box of ours was opened
-// from, once the box has closed; its focused control gets it again. Without a
-// window manager nobody else does: the X server leaves the focus on the root
-// window and typing goes nowhere.
-void AfxRestoreFocus(QWidget* pOwner);

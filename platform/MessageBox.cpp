@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/Dialog.h"
+#include "platform/Focus.h"
 #include "platform/Text.h"
 #include "platform/WinApp.h"
 
