@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-bench-xcb-window: the cheapest window there is, for telling what
 // the start-up measurement itself costs. It maps a window and on its first
 // Expose prints "drawn <CLOCK_MONOTONIC ms>", fills the window, and waits

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-bench-baseline: the floor that the calculator's start-up is measured
 // against. A bare QDialog of the calculator window's size with its 2 edit
 // fields and 25 push buttons in their places, and nothing else: no icon, no

@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "bench/BenchSummary.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -92,6 +96,31 @@ void CBenchSummary::WriteRows(std::ostream& out) const
     }
 }
 
+void CBenchSummary::WriteFigures(std::ostream& out) const
+{
+    char sz[32];
+    for (const auto& [strBench, dSeconds] : m_figures)
+    {
+        std::snprintf(sz, sizeof sz, "%.9g", dSeconds);
+        out << strBench << '\t' << sz << '\n';
+    }
+}
+
+void CBenchSummary::ReadFigures(std::istream& in)
+{
+    std::string strLine;
+    while (std::getline(in, strLine))
+    {
+        const size_t nTab = strLine.rfind('\t');
+        if (nTab == std::string::npos)
+            continue;
+        char* pEnd = nullptr;
+        const double dSeconds = std::strtod(strLine.c_str() + nTab + 1, &pEnd);
+        if (pEnd != strLine.c_str() + nTab + 1)
+            m_figures.emplace(strLine.substr(0, nTab), dSeconds);
+    }
+}
+
 void CSummaryReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
@@ -112,19 +141,25 @@ void CSummaryReporter::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
-std::string TakeRowsArgument(int& argc, char** argv)
+std::string TakeArgument(int& argc, char** argv, const std::string& strName)
 {
-    std::string strRows;
+    const std::string strPrefix = "--" + strName + "=";
+    std::string strValue;
     int nKept = 1;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            strRows = argv[i] + 7;
+        if (std::strncmp(argv[i], strPrefix.c_str(), strPrefix.size()) == 0)
+            strValue = argv[i] + strPrefix.size();
         else
             argv[nKept++] = argv[i];
     }
     argc = nKept;
-    return strRows;
+    return strValue;
+}
+
+std::string TakeRowsArgument(int& argc, char** argv)
+{
+    return TakeArgument(argc, argv, "rows");
 }
 
 int WriteSummaryRows(const CBenchSummary& summary, const std::string& strRows)

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CBenchSummary: the summary table of a benchmark run. Benchmarks register
 // their comparisons here (a figure beside its floor, or beside a fixed time);
 // the reporter takes the console's place, keeps every figure it prints, and
 // the rows come out once the run is over. It measures nothing itself.
 #pragma once
 
+#include <istream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -31,6 +35,12 @@ public:
     // One tab-separated line per comparison that ran: benchmark, figure,
     // floor, ratio, target, met ("yes", "NO", or "-" without a floor).
     void WriteRows(std::ostream& out) const;
+
+    // The figures themselves, one "name<TAB>seconds" line each, so that a
+    // comparison whose floor must run in another process (another platform
+    // set-up) can read them there; a figure of this run is kept over one read.
+    void WriteFigures(std::ostream& out) const;
+    void ReadFigures(std::istream& in);
 
 private:
     struct COMPARISON
@@ -65,6 +75,8 @@ private:
 // Takes --rows=FILE out of the arguments before Google Benchmark sees them;
 // the FILE, or empty.
 std::string TakeRowsArgument(int& argc, char** argv);
+// The same for any --NAME=VALUE: the VALUE, or empty.
+std::string TakeArgument(int& argc, char** argv, const std::string& strName);
 
 // The summary rows into strRows, or to standard output when it is empty.
 // Returns the exit status.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-bench-core: the core's benchmarks. Google Benchmark's own flags work
 // as usual; --rows=FILE also writes the summary rows (benchmark, figure,
 // floor, ratio, target, met; tab-separated) for bench/run to print.

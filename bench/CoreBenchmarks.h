@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The core's benchmark families. Each registers its benchmarks with Google
 // Benchmark and its comparisons with the summary.
 #pragma once

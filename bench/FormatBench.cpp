@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The formatter beside std::to_chars in fixed notation with the same count of
 // decimal places. to_chars only fills a buffer; the formatter also makes the
 // std::string that the display takes, so that cost counts against it.

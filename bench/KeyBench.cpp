@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Key actions on the headless calculator: one "=" on keyed texts beside the
 // same work done with the standard library's conversions, and every key on
 // huge texts: a 1 MB and a 10 MB value field, and a result with a million

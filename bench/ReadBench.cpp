@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The reading rule beside std::from_chars on the same texts. Every text is
 // one from_chars accepts as a whole, so both read the same number.
 #include <charconv>

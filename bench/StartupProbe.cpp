@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-startup-probe: starts one program on the X display and says how
 // long it took until its window was mapped and until its first pixels were
 // drawn, and its peak resident memory at that moment; then kills it.

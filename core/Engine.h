@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CVornicEngine: the calculator's registers and the action behind every key.
 // It reaches its display only through PullDisplay and PushDisplay, which the
 // window (and, without a window, the key driver and the tests) supply, so the

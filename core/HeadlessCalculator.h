@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CHeadlessCalculator: the engine with plain strings standing in for the
 // value and error fields, for the key driver and for tests. Setting a field
 // is what typing into that field by hand would do.

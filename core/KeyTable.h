@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator's keys: control id, caption, alias and engine action, in
 // one table that the window, the key driver and the tests share. It is
 // constexpr so that the window's template takes each button's caption from

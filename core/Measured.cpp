@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Set and the arithmetic of CMeasured (reading is in MeasuredRead.cpp): each result takes its value from one
 // IEEE operation and its decimal places from the operands.
 #include "core/Measured.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CMeasured: a number as the user wrote it, its value and the count of
 // decimal places it was written with. It reads itself from text, carries its
 // decimal places through arithmetic and writes itself back digit by digit,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The formatter of CMeasured: digit by digit from the leading position down
 // to the last decimal place, each digit the truncated quotient by the double
 // nearest to its power of ten. Nothing is rounded, so 0.3 with 1 decimal

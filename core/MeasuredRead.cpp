@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The reading rule of CMeasured. It is fixed here, not borrowed from the C
 // library, so that every platform reads a text the same way: blanks, a sign,
 // digits with one point, an exponent after e, E, d or D, the longest such

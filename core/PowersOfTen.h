@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Every power of ten that a double can approach, as the double nearest to it,
 // with exact comparison against the true power. Read from a table made in
 // exact arithmetic: pow() and repeated multiplication both drift. The table

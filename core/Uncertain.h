@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CUncertain: a reading value ± error, and how the error travels through the
 // six operations. Errors combine linearly and keep their signs: no absolute
 // values, no root of squares. Decimal places come from CMeasured.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CCheckedCalculator: the headless calculator with every key checked as it
 // runs. The same key goes to the reference engine, and afterwards every
 // register must hold the same bits and decimal places, the operation codes,

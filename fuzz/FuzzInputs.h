@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // How each fuzz target turns its bytes into a case and checks it. The
 // libFuzzer entry points and the replay of the committed corpus in the test
 // suite call these, so a saved input means the same case in both.

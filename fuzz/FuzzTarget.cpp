@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // A libFuzzer target around one of the FuzzInputs checks, which FUZZ_CHECK
 // names; each target is this file built with its own check.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // What every reading and every written text must satisfy, whatever the input:
 // the same value, places and text as the reference (fuzz/Reference.h), and
 // what the rules promise beyond that. The fuzz targets and the property

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The small vocabulary that the dialog layer and its programs share: integer
 // types, the standard command ids, message-box and help flags.
 #pragma once
@@ -21,6 +24,10 @@ constexpr int IDC_STATIC = -1;
 // System commands live at 0xF000 and above; a program's own system-menu
 // items use small ids, compared with their low four bits cleared.
 constexpr UINT SC_CLOSE = 0xF060;
+
+// The checked state of a button.
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
 
 // Message-box kinds; one button set and one icon may be combined.
 constexpr UINT MB_OK = 0x0000;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The clipboard and the X11 primary selection, for Windows-1252 texts. A
 // text put there is kept as its bytes and turned into Unicode only when a
 // program asks for it, so copying ten million characters is one copy; a

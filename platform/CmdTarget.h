@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Commands by id: a click on a control, a key such as F1 (ID_HELP) or a
 // system-menu choice becomes a command id, which goes to the first object
 // whose command map holds a handler for it. A dialog passes what it does not

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Dialog-data exchange: DoDataExchange lists which member goes with which
 // control, and UpdateData runs that list in one direction. It and CDialog
 // include each other on purpose: the dialog starts an exchange, and the

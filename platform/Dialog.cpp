@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "platform/Dialog.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
 
+#include "platform/Announce.h"
+#include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
 #include "platform/Focus.h"
@@ -85,6 +90,23 @@ QWidget* CDialog::GetDlgItem(int nID) const
     return m_pWnd ? m_pWnd->GetItem(nID) : nullptr;
 }
 
+void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (auto* pButton = qobject_cast<CCheckPushButton*>(GetDlgItem(nIDButton)))
+        pButton->SetCheck(nCheck == BST_CHECKED);
+}
+
+UINT CDialog::IsDlgButtonChecked(int nIDButton) const
+{
+    const auto* pButton = qobject_cast<const CCheckPushButton*>(GetDlgItem(nIDButton));
+    return pButton && pButton->GetCheck() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CDialog::Announce(std::string_view strText)
+{
+    AfxAnnounce(m_pWnd, strText);
+}
+
 CMenu* CDialog::GetSystemMenu(bool bRevert)
 {
     if (!m_pSysMenu)
@@ -109,17 +131,7 @@ void CDialog::ApplyIcons()
         return;
     // The window manager picks a size from one icon: the large icon's big
     // images and the small icon's small ones.
-    QIcon icon;
-    if (m_hIconBig)
-        for (const QSize& size : m_hIconBig->availableSizes())
-            if (size.width() >= AFX_CXICON)
-                icon.addPixmap(m_hIconBig->pixmap(size));
-    if (m_hIconSmall)
-        for (const QSize& size : m_hIconSmall->availableSizes())
-            if (size.width() < AFX_CXICON)
-                icon.addPixmap(m_hIconSmall->pixmap(size));
-    if (icon.isNull() && (m_hIconBig || m_hIconSmall))
-        icon = *(m_hIconBig ? m_hIconBig : m_hIconSmall);
+    const QIcon icon = AfxWindowIcon(m_hIconBig, m_hIconSmall);
     m_pWnd->setWindowIcon(icon);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CDialog: a modal dialog built from a dialog template in the resource
 // table. DoModal makes the window, calls OnInitDialog, runs until EndDialog
 // and destroys the window again; the CDialog object outlives it, so members
@@ -14,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/Afx.h"
 #include "platform/CmdTarget.h"
@@ -43,6 +47,15 @@ public:
     // While the window exists: the window, and its control nID; else nullptr.
     QWidget* GetSafeHwnd() const;
     QWidget* GetDlgItem(int nID) const;
+
+    // The checked state of a button made with BS_CHECKSTATE; BST_UNCHECKED
+    // for any other control.
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+
+    // Tells a screen reader strText (Windows-1252), for a change it would
+    // not otherwise hear of; nothing shows on the screen.
+    void Announce(std::string_view strText);
 
     // The window's system menu, or nullptr when its template has none (or the
     // window does not exist). bRevert puts back the standard menu.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Dialog units: a template lays its controls out in quarters of the dialog
 // font's average character width and eighths of its height, so a layout
 // keeps its proportions, and its captions their room, at any font size and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "platform/DialogWindow.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/edit/Edit.h"
 #include "platform/Icon.h"
@@ -17,26 +21,6 @@
 
 namespace
 {
-// A static icon: the icon at its standard size, centred in the control.
-class CStaticIcon : public QWidget
-{
-public:
-    CStaticIcon(HICON hIcon, QWidget* pParent) : QWidget(pParent), m_hIcon(hIcon) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!m_hIcon)
-            return;
-        const QSize iconSize(AFX_CXICON, AFX_CYICON);
-        QPainter painter(this);
-        m_hIcon->paint(&painter, QRect(AfxCenterIcon(size(), iconSize), iconSize));
-    }
-
-private:
-    HICON m_hIcon;
-};
-
 // A static text without SS_NOPREFIX shows "&&" as "&" and drops a lone "&",
 // which only marks a mnemonic.
 QString StaticText(const char* pszCaption, DWORD dwStyle)
@@ -116,7 +100,8 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
     {
     case CK_PUSHBUTTON:
     {
-        auto* pButton = new QPushButton(AfxToQString(item.pszCaption ? item.pszCaption : ""), this);
+        const QString strCaption = AfxToQString(item.pszCaption ? item.pszCaption : "");
+        auto* pButton = (item.dwStyle & BS_CHECKSTATE) ? new CCheckPushButton(strCaption, this) : new QPushButton(strCaption, this);
         pButton->setFocusPolicy(focus);
         // The focused button shows as the default, as Enter presses it.
         pButton->setAutoDefault(true);

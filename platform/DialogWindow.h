@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CDialogWindow: the Qt window of a running CDialog, built from its template.
 // It turns clicks, keys, the close button and the system menu into the
 // dialog's commands; it holds no state of the program's own. It and CDialog

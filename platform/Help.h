@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The help file: named after the executable, with ".HLP" in place of its
 // extension. No viewer for that format exists on Linux; the desktop gets the
 // file to open as it sees fit.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CMenu: a dialog's system menu. Linux window managers keep their window menu
 // to themselves, so each dialog has a menu of its own, opened by a right-click
 // on the dialog's background, by Shift+F10 or the Menu key on a button or the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // A modal message box over the window the user is in, titled with the
 // application's name. Returns the id of the button that closed it. It and
 // the application object use each other on purpose (its title, and the

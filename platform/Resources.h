@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The program's resources as data: dialog templates, the string table,
 // icons and the version block. The program hands its table to the layer once
 // at start-up (AfxSetResourceTable); dialogs, icons and strings are found in
 // it by id. All texts are Windows-1252.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -35,6 +39,7 @@ enum : DWORD
     SS_LEFT = 0x0000,
     SS_CENTER = 0x8000,       // (*)
     SS_NOPREFIX = 0x10000,    // "&" is shown as it is (*)
+    BS_CHECKSTATE = 0x20000,  // a push button with a checked state that only a screen reader is told of (*)
 };
 
 enum CONTROLKIND
@@ -73,11 +78,21 @@ struct STRINGRESOURCE
     const char* pszText;
 };
 
-// One icon group: its images as XPM, largest first.
+// An image as 32-bit pixels 0xAARRGGBB (not premultiplied), row by row,
+// ready to draw: nothing to decode at start-up.
+struct ICONIMAGE
+{
+    int cx, cy;
+    const std::uint32_t* pPixels;
+};
+
+// One icon group: its images as XPM, largest first, and larger renderings
+// for window managers that show a large icon.
 struct ICONRESOURCE
 {
     UINT nID;
     std::span<const char* const* const> images;
+    std::span<const ICONIMAGE> largeImages = {};
 };
 
 struct VERSIONENTRY

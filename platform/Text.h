@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Texts cross between the program (8-bit Windows-1252) and Qt (UTF-16) here
 // and nowhere else. Each byte is one character and back; a character the code
 // page lacks, including any outside the Basic Multilingual Plane, becomes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "platform/WinApp.h"
 
 #include <cstdio>
@@ -5,12 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -31,11 +37,15 @@ void FillNames(CWinApp& app)
 
 // While the toolkit starts, its complaints are held back: when it cannot
 // open a display it would print several lines and abort, and one line of
-// ours says it better.
+// ours says it better. A message keeps its context as Qt gave it; a missing
+// category (a plain qWarning) must stay missing, not become an empty one.
 struct HELDMESSAGE
 {
     QtMsgType type;
-    QByteArray category;
+    std::optional<QByteArray> file;
+    int nLine;
+    std::optional<QByteArray> function;
+    std::optional<QByteArray> category;
     QString strText;
 };
 std::vector<HELDMESSAGE> g_heldMessages;
@@ -56,24 +66,93 @@ std::string ProgramName(int argc, char** argv)
     return ec ? std::string() : exe.filename().string();
 }
 
+std::optional<QByteArray> Held(const char* psz)
+{
+    if (!psz)
+        return std::nullopt;
+    return QByteArray(psz);
+}
+
+const char* Given(const std::optional<QByteArray>& text)
+{
+    return text ? text->constData() : nullptr;
+}
+
+std::string Env(const char* pszName)
+{
+    const char* psz = std::getenv(pszName);
+    return psz ? psz : "";
+}
+
+// What was tried, in words: "the X11 display ":1" cannot be reached".
+std::string DescribePlatform(const std::string& strName, bool bFound)
+{
+    if (!bFound)
+        return "there is no window system \"" + strName + "\"";
+    if (strName == "xcb")
+    {
+        const std::string strDisplay = Env("DISPLAY");
+        if (strDisplay.empty())
+            return "no X11 display is set (DISPLAY is empty)";
+        return "the X11 display \"" + strDisplay + "\" cannot be reached";
+    }
+    if (strName.rfind("wayland", 0) == 0)
+    {
+        // The client library's own default when WAYLAND_DISPLAY is unset.
+        std::string strSocket = Env("WAYLAND_DISPLAY");
+        if (strSocket.empty())
+            strSocket = "wayland-0";
+        const std::string strRuntime = Env("XDG_RUNTIME_DIR");
+        if (strSocket[0] != '/' && !strRuntime.empty())
+            strSocket = strRuntime + "/" + strSocket;
+        return "the Wayland socket \"" + strSocket + "\" cannot be reached";
+    }
+    return "the window system \"" + strName + "\" could not be started";
+}
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& strText)
 {
     if (type != QtFatalMsg)
     {
-        g_heldMessages.push_back({ type, context.category, strText });
+        g_heldMessages.push_back({ type, Held(context.file), context.line, Held(context.function),
+                                   Held(context.category), strText });
         return;
     }
-    const char* pszDisplay = std::getenv("DISPLAY");
-    const char* pszPlatform = std::getenv("QT_QPA_PLATFORM");
-    if (pszPlatform && *pszPlatform)
-        std::fprintf(stderr, "%s: cannot open a window: the window system \"%s\" could not be started", g_pszProgram,
-                     pszPlatform);
-    else if (pszDisplay && *pszDisplay)
-        std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached", g_pszProgram,
-                     pszDisplay);
+    // Qt names every platform plugin it tried and failed with, in order.
+    static const QRegularExpression kTried(QStringLiteral("^Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
+    std::string strTried;
+    bool bUnknown = false;
+    for (const HELDMESSAGE& message : g_heldMessages)
+    {
+        const QRegularExpressionMatch match = kTried.match(message.strText);
+        if (!match.hasMatch())
+            continue;
+        if (!strTried.empty())
+            strTried += ", and ";
+        const bool bFound = match.captured(1) == QLatin1String("load");
+        bUnknown = bUnknown || !bFound;
+        strTried += DescribePlatform(match.captured(2).toStdString(), bFound);
+    }
+    if (strTried.empty())
+    {
+        // Not a window system that could not be reached: Qt's own reason.
+        const QString strFirst = strText.section(QLatin1Char('\n'), 0, 0);
+        std::fprintf(stderr, "%s: cannot start: %s\n", g_pszProgram, strFirst.toLocal8Bit().constData());
+    }
+    else if (bUnknown)
+    {
+        std::fprintf(stderr,
+                     "%s: cannot open a window: %s; choose QT_QPA_PLATFORM=xcb (X11) or QT_QPA_PLATFORM=wayland, "
+                     "or leave it unset\n",
+                     g_pszProgram, strTried.c_str());
+    }
     else
-        std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY is not set)", g_pszProgram);
-    std::fprintf(stderr, "; the tests run without one on QT_QPA_PLATFORM=offscreen\n");
+    {
+        std::fprintf(stderr,
+                     "%s: cannot open a window: %s; point it at one with DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), "
+                     "or choose with QT_QPA_PLATFORM=xcb or QT_QPA_PLATFORM=wayland\n",
+                     g_pszProgram, strTried.c_str());
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -82,7 +161,8 @@ void ReplayHeldMessages(QtMessageHandler previous)
 {
     for (const HELDMESSAGE& message : g_heldMessages)
     {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        const QMessageLogContext context(Given(message.file), message.nLine, Given(message.function),
+                                         Given(message.category));
         previous(message.type, context, message.strText);
     }
     g_heldMessages.clear();

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CWinApp: the application object. The program makes one global instance of
 // a class derived from it; AfxWinMain starts the toolkit and calls its
 // InitInstance, and enters a message loop only when that returns true.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "res/Resources.h"
 
 #include "core/KeyTable.h"
@@ -25,7 +28,7 @@ constexpr DLGITEMTEMPLATE kVornicItems[] = {
     { IDOK,            CK_PUSHBUTTON, "Exit",    55, 110, 20, 15, 0,                                          "exit" },
     { IDC_VALUE,       CK_EDIT,       nullptr,    5,   5, 60, 15, WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, "value" },
     { IDC_ERROR,       CK_EDIT,       nullptr,   76,   5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,  "error" },
-    { IDC_STATIC,      CK_STATIC,     "\xB1",    65,   5, 10, 15, SS_CENTER | WS_GROUP,                       "plus or minus" },
+    { IDC_STATIC,      CK_STATIC,     "\xB1",    65,   5, 10, 15, SS_CENTER | WS_GROUP,                       nullptr },
     { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy" },
     //       id             left, top, width, height  spoken as
     KeyItem(IDC_DIGIT1,      35,  30, 15, 15,         "one"),
@@ -45,7 +48,7 @@ constexpr DLGITEMTEMPLATE kVornicItems[] = {
     KeyItem(IDC_ROOT,         5,  50, 20, 15,         "root"),
     KeyItem(IDC_EQUALS,      81, 110, 40, 15,         "equals", WS_TABSTOP | BS_DEFPUSHBUTTON),
     KeyItem(IDC_POINT,       75,  90, 15, 15,         "decimal point"),
-    KeyItem(IDC_PLUSMINUS,   55,  90, 15, 15,         "plus or minus"),
+    KeyItem(IDC_PLUSMINUS,   55,  90, 15, 15,         "plus or minus", WS_TABSTOP | BS_CHECKSTATE),
     KeyItem(IDC_CLEAR,        5,  30, 20, 15,         "clear"),
     KeyItem(IDC_MEMSTORE,     5,  85, 20, 15,         "memory store"),
     KeyItem(IDC_MEMRECALL,    5, 100, 20, 15,         "memory recall"),
@@ -88,8 +91,19 @@ constexpr STRINGRESOURCE kStrings[] = {
 
 constexpr const char* const* kMainframeImages[] = { vornic32_xpm, vornic16_xpm };
 
+// Renderings of the scalable icon at 48, 64 and 128 pixels for window
+// managers that show a large one, made from the theme PNGs by the build
+// (res/CMakeLists.txt): kVornic48, kVornic64, kVornic128.
+#include "res/VornicLarge.inc"
+
+constexpr ICONIMAGE kMainframeLarge[] = {
+    { 48, 48, kVornic48 },
+    { 64, 64, kVornic64 },
+    { 128, 128, kVornic128 },
+};
+
 constexpr ICONRESOURCE kIcons[] = {
-    { IDR_MAINFRAME, kMainframeImages },
+    { IDR_MAINFRAME, kMainframeImages, kMainframeLarge },
 };
 
 constexpr VERSIONENTRY kVersionEntries[] = {

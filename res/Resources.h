@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator's resources: its two dialog templates, string table, icon
 // and version block, for AfxSetResourceTable.
 #pragma once

@@ -1,47 +1,103 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and running need.
-# Only missing packages are installed; a machine that has them all is left alone.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
+# Installs the Debian packages one of three uses needs:
+#   install-deps.sh run    build and run (make run, make install, make package)
+#   install-deps.sh test   what testing adds (make test, make asan, make bench)
+#   install-deps.sh fuzz   what fuzzing adds (make fuzz)
+# test and fuzz include run. Only missing packages are installed; a machine
+# that has them all is left alone. Waits for another package manager's lock
+# instead of failing at once.
 set -eu
 
-PACKAGES="
+# One package a line, so that lists merge cleanly; a # starts a comment.
+RUN_PACKAGES="
 cmake
 g++
 make
 pkg-config
+qt6-base-dev
+qt6-base-dev-tools
+qt6-qpa-plugins
+qt6-wayland
+libgl-dev
+fonts-dejavu-core
+dpkg-dev
+file
+"
+
+TEST_PACKAGES="
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
 libxcb1-dev
 libxcb-damage0-dev
-qt6-base-dev
-qt6-base-dev-tools
-qt6-qpa-plugins
-libgl-dev
-fonts-dejavu-core
 xvfb
 xauth
 x11-utils
 x11-apps
 xdotool
 imagemagick
-clang
-libclang-rt-14-dev
 desktop-file-utils
 appstream
-dpkg-dev
-file
 librsvg2-bin
+lintian
+# the Wayland test's compositor and its harness
+weston
+python3
+# the screen-reader test: the accessibility bus and registry, a session
+# bus, the AT-SPI bindings for the system's python3, and pgrep
+at-spi2-core
+dbus
+gir1.2-atspi-2.0
+python3-gi
+procps
+# the X11 tests (tests/ui/x11-session.sh): window managers, keyboard
+# layouts, window states, and reading a field through the primary selection
+openbox
+xfwm4
+dbus-daemon
+wmctrl
+x11-xkb-utils
+xclip
+"
+
+FUZZ_PACKAGES="
+clang
+libclang-rt-14-dev
 llvm-14
 "
 
-# Tests: window managers, keyboard layouts and reading a field over X11 (tests/ui/x11-session.sh).
-PACKAGES="$PACKAGES openbox xfwm4 dbus-daemon wmctrl x11-xkb-utils xclip"
+usage() {
+    echo "usage: install-deps.sh run|test|fuzz..." >&2
+    exit 2
+}
+
+[ $# -gt 0 ] || set -- run
+packages=$RUN_PACKAGES
+for set_name in "$@"; do
+    case $set_name in
+    run) ;;
+    test) packages="$packages $TEST_PACKAGES" ;;
+    fuzz) packages="$packages $FUZZ_PACKAGES" ;;
+    *) usage ;;
+    esac
+done
+
+# Installed as far as using it goes: dpkg has configured it, even if some
+# trigger (a man-db or icon cache update, say) has not run yet.
+is_installed() {
+    case $(dpkg-query -W -f='${db:Status-Want} ${db:Status-Status}' "$1" 2>/dev/null) in
+    "install installed" | "install triggers-pending" | "install triggers-awaited") return 0 ;;
+    "hold installed" | "hold triggers-pending" | "hold triggers-awaited") return 0 ;;
+    *) return 1 ;;
+    esac
+}
 
 missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
+for p in $(printf '%s\n' "$packages" | sed 's/#.*//'); do
+    is_installed "$p" || missing="$missing $p"
 done
 
 [ -z "$missing" ] && exit 0
@@ -53,10 +109,13 @@ else
     SUDO="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Another apt or dpkg may be at work: wait up to ten minutes for its lock.
+APT_OPTIONS="-o DPkg::Lock::Timeout=600"
 # A fresh machine may have no package lists yet; a failed update is not fatal
 # when the lists are already there.
 if ! ls /var/lib/apt/lists/*_Packages >/dev/null 2>&1; then
-    $SUDO apt-get update
+    # shellcheck disable=SC2086
+    $SUDO apt-get $APT_OPTIONS update
 fi
 # shellcheck disable=SC2086
-$SUDO apt-get install -y --no-install-recommends $missing
+$SUDO apt-get $APT_OPTIONS install -y --no-install-recommends $missing

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Runs each fuzz target for a set time and prints the executions and the
 # coverage it reached. Usage: run-fuzzers.sh [BUILD_DIR [SECONDS_EACH]]
 # Each target works on its own corpus under BUILD_DIR/fuzz-work/, seeded from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-keys: plays key sequences on a fresh calculator and prints what the
 // value and error fields show, for people and for programs that drive it.
 #pragma once

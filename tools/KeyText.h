@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Texts between the key driver's UTF-8 side (command line, standard input,
 // messages) and the calculator's Windows-1252 fields.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CVornicApp: the application object. Its start-up runs the calculator
 // window modally and then ends the program; there is no message loop of
 // its own.

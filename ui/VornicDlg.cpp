@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "ui/VornicDlg.h"
 
 #include <string>
 
 #include "core/KeyTable.h"
 #include "platform/DataExchange.h"
+#include "platform/edit/Edit.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -53,6 +57,7 @@ bool CVornicDlg::OnInitDialog()
     SetIcon(m_hIcon, false);
 
     StartEngine();
+    ShowEntryField();
     // The focus goes to the first control with a tab stop: the value field.
     return true;
 }
@@ -68,9 +73,54 @@ void CVornicDlg::OnSysCommand(UINT nID, LPARAM lParam)
         CDialog::OnSysCommand(nID, lParam);
 }
 
+namespace
+{
+// A screen reader hears this much of each field; nobody listens to a
+// million digits.
+constexpr size_t kMaxSpoken = 100;
+
+std::string Spoken(const std::string& str)
+{
+    return str.size() <= kMaxSpoken ? str : str.substr(0, kMaxSpoken) + "\x85";
+}
+
+size_t ChangeCount(const CEdit* pEdit)
+{
+    return pEdit ? pEdit->GetChangeCount() : 0;
+}
+
+// Whether the field changed while the focus was elsewhere, where a screen
+// reader does not follow it.
+bool ChangedUnheard(const CEdit* pEdit, size_t nChangesBefore)
+{
+    return pEdit && pEdit->GetChangeCount() != nChangesBefore && !pEdit->hasFocus();
+}
+} // namespace
+
 void CVornicDlg::OnKey(UINT nID)
 {
     // 1022 lies in the range but is no key.
-    if (const KEYDEF* pKey = FindKeyById(static_cast<int>(nID)))
-        PressKey(*this, *pKey);
+    const KEYDEF* pKey = FindKeyById(static_cast<int>(nID));
+    if (!pKey)
+        return;
+    const auto* pValue = qobject_cast<const CEdit*>(GetDlgItem(IDC_VALUE));
+    const auto* pError = qobject_cast<const CEdit*>(GetDlgItem(IDC_ERROR));
+    const size_t nValueChanges = ChangeCount(pValue);
+    const size_t nErrorChanges = ChangeCount(pError);
+
+    PressKey(*this, *pKey);
+
+    ShowEntryField();
+    // "=", MR and Clear give new texts wherever the focus is; another key is
+    // heard when it changed a field that the focus is not in.
+    const bool bResult = pKey->nAction == KA_EQUALS || pKey->nAction == KA_MEMRECALL || pKey->nAction == KA_CLEAR;
+    if (bResult || ChangedUnheard(pValue, nValueChanges) || ChangedUnheard(pError, nErrorChanges))
+        Announce(Spoken(m_strValue) + " \xB1 " + Spoken(m_strError));
+}
+
+void CVornicDlg::ShowEntryField()
+{
+    // Only a screen reader is told: "±" is pressed while the keypad types
+    // into the error field.
+    CheckDlgButton(IDC_PLUSMINUS, m_nEntryField == 1 ? BST_CHECKED : BST_UNCHECKED);
 }

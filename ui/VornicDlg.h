@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CVornicDlg: the calculator window. It owns the engine by deriving from it;
 // the window only moves texts between the two fields and the engine, and
 // turns each keypad click into that key's engine action.
@@ -27,6 +30,7 @@ protected:
 private:
     // Every keypad button: its action in the key table.
     void OnKey(UINT nID);
+    void ShowEntryField();
 
     static const COMMANDENTRY<CVornicDlg> s_commandMap[];
 };

@@ -1,12 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-bench-window: key presses in the calculator window on the offscreen
 // platform, each with a field text of millions of characters, timed from the
 // click (or key) to the repainted window. Prints milliseconds per key;
 // --rows=FILE also writes the summary rows for bench/run.
 //
 //   build/vornic-bench-window [--benchmark_filter=...] [--rows=FILE]
+//                             [--figures=FILE] [--floors=FILE]
+// --figures writes the figures of this run, --floors reads those of an
+// earlier one as floors (the screen-reader rows, bench/run).
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -73,6 +82,66 @@ void BM_DigitButton(benchmark::State& state, size_t nLength)
     }
 }
 
+// What a screen reader's bridge does with each event it is sent: it asks
+// for the object and turns the texts the event carries into UTF-8 for the
+// bus. It is put in place of the real one, so no bus is needed.
+void ListenLikeAReader(QAccessibleEvent* pEvent)
+{
+    QAccessibleInterface* pInterface = pEvent->accessibleInterface();
+    switch (pEvent->type())
+    {
+    case QAccessible::TextUpdated:
+    {
+        const auto* pUpdate = static_cast<QAccessibleTextUpdateEvent*>(pEvent);
+        benchmark::DoNotOptimize(pUpdate->textRemoved().toUtf8());
+        benchmark::DoNotOptimize(pUpdate->textInserted().toUtf8());
+        break;
+    }
+    case QAccessible::TextInserted:
+        benchmark::DoNotOptimize(static_cast<QAccessibleTextInsertEvent*>(pEvent)->textInserted().toUtf8());
+        break;
+    case QAccessible::TextRemoved:
+        benchmark::DoNotOptimize(static_cast<QAccessibleTextRemoveEvent*>(pEvent)->textRemoved().toUtf8());
+        break;
+    case QAccessible::TextCaretMoved:
+        if (pInterface && pInterface->textInterface())
+            benchmark::DoNotOptimize(pInterface->textInterface()->cursorPosition());
+        break;
+    case QAccessible::ObjectShow:
+    case QAccessible::NameChanged:
+        if (pInterface)
+            benchmark::DoNotOptimize(pInterface->text(QAccessible::Name).toUtf8());
+        break;
+    default:
+        break;
+    }
+}
+
+// The keypad's "1" as BM_DigitButton, with a screen reader listening or
+// without one. Qt 6.4 switches accessibility on only as it starts, so the two
+// run in two processes on an accessibility bus (bench/run): "no reader"
+// with accessibility off, "reader" with it on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON),
+// reading the figure of the first (--floors).
+void BM_DigitButtonReader(benchmark::State& state, size_t nLength, bool bListening)
+{
+    if (QAccessible::isActive() != bListening)
+    {
+        state.SkipWithError(bListening ? "accessibility is off: run it on an accessibility bus with it on"
+                                       : "accessibility is on: run it with accessibility off");
+        return;
+    }
+    const QAccessible::UpdateHandler previous =
+        bListening ? QAccessible::installUpdateHandler(ListenLikeAReader) : nullptr;
+    ShowValue(std::string(nLength, '7'));
+    for (auto _ : state)
+    {
+        Click(IDC_DIGIT1);
+        Repaint();
+    }
+    if (bListening)
+        QAccessible::installUpdateHandler(previous);
+}
+
 // "1" typed on the keyboard at the end of a value field of nLength
 // characters.
 void BM_DigitTyped(benchmark::State& state, size_t nLength)
@@ -126,6 +195,7 @@ void BM_Paste(benchmark::State& state, size_t nLength)
 }
 constexpr double kMaxKeySmall = 0.020; // a key with 1 MB in a field
 constexpr double kMaxKeyLarge = 0.100; // 10 MB or a million places: well under a second
+constexpr double kMaxListenedRatio = 2.0; // a key with a screen reader listening, against without
 
 void RegisterWindowBenchmarks(CBenchSummary& summary)
 {
@@ -148,6 +218,11 @@ void RegisterWindowBenchmarks(CBenchSummary& summary)
         summary.AddTime("window 1 clicked" + strOn, "window 1 clicked" + strOn, strFloor, size.dMaxSeconds);
         summary.AddTime("window 1 typed" + strOn, "window 1 typed" + strOn, strFloor, size.dMaxSeconds);
     }
+    // A screen reader listening costs no more than the key itself again.
+    add("window 1 clicked on 10 MB, no reader", BM_DigitButtonReader, size_t{ 10000000 }, false);
+    add("window 1 clicked on 10 MB, reader", BM_DigitButtonReader, size_t{ 10000000 }, true);
+    summary.AddRatio("window 1 clicked on 10 MB, reader", "window 1 clicked on 10 MB, reader",
+                     "window 1 clicked on 10 MB, no reader", kMaxListenedRatio);
     add("window = to 10^6 places", BM_EqualsMillionPlaces);
     summary.AddTime("window = to 10^6 places", "window = to 10^6 places", "window paint on 1 MB", kMaxKeyLarge);
     add("window paste of 10 MB", BM_Paste, size_t{ 10000000 });
@@ -158,6 +233,8 @@ void RegisterWindowBenchmarks(CBenchSummary& summary)
 int main(int argc, char** argv)
 {
     const std::string strRows = TakeRowsArgument(argc, argv);
+    const std::string strFigures = TakeArgument(argc, argv, "figures");
+    const std::string strFloors = TakeArgument(argc, argv, "floors");
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -187,5 +264,22 @@ int main(int argc, char** argv)
     dlg.DoModal();
     benchmark::Shutdown();
 
+    if (!strFigures.empty())
+    {
+        std::ofstream out(strFigures);
+        summary.WriteFigures(out);
+        if (!out)
+            return 1;
+    }
+    if (!strFloors.empty())
+    {
+        std::ifstream in(strFloors);
+        if (!in)
+        {
+            std::fprintf(stderr, "vornic-bench-window: cannot read %s\n", strFloors.c_str());
+            return 1;
+        }
+        summary.ReadFigures(in);
+    }
     return WriteSummaryRows(summary, strRows);
 }

@@ -1,6 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
 #include "platform/edit/Edit.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -20,6 +26,31 @@ bool Aliases(std::string_view str, const std::string& strOwn)
 {
     return !str.empty() && str.data() >= strOwn.data() && str.data() < strOwn.data() + strOwn.size();
 }
+
+int Offset(size_t n)
+{
+    return static_cast<int>(std::min<size_t>(n, INT_MAX));
+}
+
+// How many bytes a and b have in common at their start, or (bFromEnd) at
+// their end; memcmp over whole blocks first, since the texts may be
+// megabytes long and differ in one character.
+size_t CommonLength(std::string_view a, std::string_view b, bool bFromEnd)
+{
+    constexpr size_t kBlock = 4096;
+    const size_t nMax = std::min(a.size(), b.size());
+    const char* pA = bFromEnd ? a.data() + a.size() : a.data();
+    const char* pB = bFromEnd ? b.data() + b.size() : b.data();
+    size_t n = 0;
+    while (n + kBlock <= nMax &&
+           std::memcmp(bFromEnd ? pA - n - kBlock : pA + n, bFromEnd ? pB - n - kBlock : pB + n, kBlock) == 0)
+        n += kBlock;
+    while (n < nMax && (bFromEnd ? pA[-1 - static_cast<std::ptrdiff_t>(n)] == pB[-1 - static_cast<std::ptrdiff_t>(n)]
+                                 : pA[n] == pB[n]))
+        ++n;
+    return n;
+}
+
 } // namespace
 
 CEdit::CEdit(DWORD dwStyle, QWidget* pParent) : QWidget(pParent), m_dwStyle(dwStyle)
@@ -40,15 +71,33 @@ void CEdit::SetWindowText(std::string_view str)
     const std::string strCopy = Aliases(str, m_strText) ? std::string(str) : std::string();
     if (!strCopy.empty())
         str = strCopy;
-    // A screen reader is told what went and what came; nobody else pays for
-    // turning ten million characters into Unicode.
-    const QString strOld = QAccessible::isActive() ? AfxToQString(m_strText) : QString();
-    // A text that goes on from the shown one (a character appended to it)
-    // scrolls on from where it was; any other starts afresh.
+    // A text that goes on from the shown one (the keypad appends a digit)
+    // scrolls on from where it was; any other starts afresh. The common
+    // start found for that is where a screen reader's change begins too.
+    const std::string_view strOld = m_strText;
     const size_t nAnchor = m_layout.GetAnchor();
-    if (nAnchor > str.size() || std::string_view(m_strText).substr(0, nAnchor) != str.substr(0, nAnchor))
+    const bool bAnchorCompared = nAnchor <= str.size();
+    size_t nChangeStart = bAnchorCompared ? CommonLength(strOld.substr(0, nAnchor), str.substr(0, nAnchor), false) : 0;
+    if (!bAnchorCompared || nChangeStart < nAnchor)
         m_layout.Reset();
+    // A screen reader is told only what changed: the keypad's digit on ten
+    // million characters is one character inserted, not the whole text
+    // taken away and put back. Nobody else pays even for that.
+    const bool bTell = QAccessible::isActive();
+    size_t nOldEnd = 0;
+    size_t nNewEnd = 0;
+    QString strRemoved;
+    if (bTell)
+    {
+        if (!bAnchorCompared || nChangeStart == nAnchor)
+            nChangeStart += CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), false);
+        const size_t nTail = CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), true);
+        nOldEnd = strOld.size() - nTail;
+        nNewEnd = str.size() - nTail;
+        strRemoved = AfxToQString(strOld.substr(nChangeStart, nOldEnd - nChangeStart));
+    }
     m_strText.assign(str.data(), str.size());
+    ++m_nChanges;
     m_nCaret = m_nSelAnchor = m_strText.size();
     m_undo = {};
     m_bUndoIsRedo = false;
@@ -56,9 +105,10 @@ void CEdit::SetWindowText(std::string_view str)
     Relayout();
     CaretMoved();
     update();
-    if (QAccessible::isActive())
+    if (bTell && (nOldEnd > nChangeStart || nNewEnd > nChangeStart))
     {
-        QAccessibleTextUpdateEvent event(this, 0, strOld, AfxToQString(m_strText));
+        QAccessibleTextUpdateEvent event(this, Offset(nChangeStart), strRemoved,
+                                         AfxToQString(std::string_view(m_strText).substr(nChangeStart, nNewEnd - nChangeStart)));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -144,6 +194,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
     const QString strRemoved = QAccessible::isActive() ? AfxToQString(std::string_view(m_strText).substr(nStart, nEnd - nStart)) : QString();
 
     m_strText.replace(nStart, nEnd - nStart, str);
+    ++m_nChanges;
     m_nCaret = m_nSelAnchor = nStart + str.size();
     m_bModified = true;
     Relayout();
@@ -152,8 +203,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
 
     if (QAccessible::isActive())
     {
-        const int nPos = static_cast<int>(std::min<size_t>(nStart, INT_MAX));
-        QAccessibleTextUpdateEvent event(this, nPos, strRemoved, AfxToQString(str));
+        QAccessibleTextUpdateEvent event(this, Offset(nStart), strRemoved, AfxToQString(str));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -200,15 +250,16 @@ void CEdit::SelectRange(size_t nAnchor, size_t nCaret)
     Relayout();
     CaretMoved();
     update();
-    if (bSelectionChanged && QAccessible::isActive())
-    {
-        const int nCaretPos = static_cast<int>(std::min<size_t>(m_nCaret, INT_MAX));
-        QAccessibleTextCursorEvent cursor(this, nCaretPos);
-        QAccessible::updateAccessibility(&cursor);
-        QAccessibleTextSelectionEvent selection(this, static_cast<int>(std::min<size_t>(SelStart(), INT_MAX)),
-                                                static_cast<int>(std::min<size_t>(SelEnd(), INT_MAX)));
-        QAccessible::updateAccessibility(&selection);
-    }
+    if (bSelectionChanged && QAccessible::isActive() && !m_bTellLater)
+        TellSelection();
+}
+
+void CEdit::TellSelection()
+{
+    QAccessibleTextCursorEvent cursor(this, Offset(m_nCaret));
+    QAccessible::updateAccessibility(&cursor);
+    QAccessibleTextSelectionEvent selection(this, Offset(SelStart()), Offset(SelEnd()));
+    QAccessible::updateAccessibility(&selection);
 }
 
 void CEdit::SetPrimarySelection() const
@@ -234,10 +285,13 @@ void CEdit::CaretMoved()
 
 void CEdit::focusInEvent(QFocusEvent* pEvent)
 {
-    // Tabbing into a field selects its text, so typing replaces it.
+    // Tabbing into a field selects its text, so typing replaces it. Qt tells
+    // a screen reader of the focus only once this handler has returned; a
+    // caret or selection reported before that makes the reader follow the
+    // caret and drop the focus, with the field's name.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        SelectRange(0, m_strText.size());
+        SelectRangeTellingLater(0, m_strText.size());
     CaretMoved();
     update();
     QWidget::focusInEvent(pEvent);
@@ -246,13 +300,36 @@ void CEdit::focusInEvent(QFocusEvent* pEvent)
 void CEdit::focusOutEvent(QFocusEvent* pEvent)
 {
     // Leaving the field drops the selection, but not for its own context
-    // menu or a switch to another window.
+    // menu or a switch to another window. A reader is not told: it would say
+    // "text unselected" over the next control's name, before or after it.
+    // It finds the selection gone when it asks.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && HasSel())
+    {
+        m_bTellLater = true;
         SelectRange(m_nCaret, m_nCaret);
+        m_bTellLater = false;
+    }
     m_timerBlink.stop();
     update();
     QWidget::focusOutEvent(pEvent);
+}
+
+void CEdit::SelectRangeTellingLater(size_t nAnchor, size_t nCaret)
+{
+    const bool bChanged = nAnchor != m_nSelAnchor || nCaret != m_nCaret;
+    m_bTellLater = true;
+    SelectRange(nAnchor, nCaret);
+    m_bTellLater = false;
+    // The event loop runs this after Qt has told the focus.
+    if (bChanged && QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QAccessible::isActive())
+                    TellSelection();
+            },
+            Qt::QueuedConnection);
 }
 
 void CEdit::resizeEvent(QResizeEvent* pEvent)

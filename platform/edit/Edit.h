@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit: the edit control of a dialog template, one line of text. It keeps
 // its text as Windows-1252 bytes, as the program does, so handing a text in
 // or out is one copy and comparing it with the shown one is one memcmp; a
@@ -69,6 +72,11 @@ public:
     void Paste();
     void Clear(); // deletes the selection
 
+    // How many times the text has been set or changed, by any means; a
+    // window compares it before and after a command to see whether the
+    // field changed.
+    size_t GetChangeCount() const { return m_nChanges; }
+
     // Whether the user has changed the text since it was last set.
     bool GetModify() const { return m_bModified; }
     void SetModify(bool bModified) { m_bModified = bModified; }
@@ -132,6 +140,11 @@ private:
     void RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nKind);
     void MoveCaret(size_t n, bool bExtend);
     void SelectRange(size_t nAnchor, size_t nCaret);
+    // Tells a screen reader where the caret and the selection are.
+    void TellSelection();
+    // SelectRange for a change of focus: the reader hears of it after the
+    // focus has moved.
+    void SelectRangeTellingLater(size_t nAnchor, size_t nCaret);
     void SetPrimarySelection() const;
     void Relayout();
     // Shows the caret at once and lets an input method follow it.
@@ -150,6 +163,7 @@ private:
     size_t m_nCaret = 0;
     size_t m_nSelAnchor = 0;
     bool m_bModified = false;
+    size_t m_nChanges = 0;
     UNDO m_undo;
     bool m_bUndoIsRedo = false; // the last change was an Undo
 
@@ -160,4 +174,5 @@ private:
     QBasicTimer m_timerTripleClick;
     QPoint m_ptDoubleClick;
     bool m_bMouseSelecting = false;
+    bool m_bTellLater = false; // the reader is not told of this selection now
 };

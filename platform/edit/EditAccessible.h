@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // What a screen reader sees of a CEdit: an editable text whose value is the
 // field's text, with its caret, selection and text by character, word or
 // line, and which it may edit. Texts cross into Unicode only when a reader

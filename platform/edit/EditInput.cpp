@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit's keys, input methods, mouse and context menu.
 #include <algorithm>
 #include <array>

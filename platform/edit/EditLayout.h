@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Where the characters of a one-line edit field sit. Each byte's advance
 // comes from a table of the 256 bytes in the field's font, and the layout
 // remembers one position and its x; every other position is measured from

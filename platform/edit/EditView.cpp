@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Where CEdit's text sits and how it is drawn: the frame from the style, the
 // shown characters one by one, the selection and the caret.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The shared table of key sequences (data/key-sequences.tsv) and a player
 // for it on the engine alone.
 #pragma once

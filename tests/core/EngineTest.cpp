@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The engine: key sequences and the texts they show, the order of pulls and
 // pushes inside each action, and the state each key leaves.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The formatter takes short cuts where its digit rule is provably exact;
 // every text must still be the one the rule gives. The reference is the rule
 // written out plainly (fuzz/Reference.h): for each position the truncated

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The formatter: truncated digits with exactly the decimal places carried.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The reading rule takes short typed numbers, longer numbers and everything
 // else by different ways; each must read exactly what the rule says, as the
 // rule written out plainly in fuzz/Invariants reads it.

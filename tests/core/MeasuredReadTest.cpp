@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The reading rule: what each kind of text reads as, value and decimal places.
 #include <gtest/gtest.h>
 

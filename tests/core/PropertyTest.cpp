@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The fuzz targets' invariants on generated cases with a fixed seed: texts
 // built from the pieces of numbers, doubles of every size, and key sequences
 // with hand-typed texts, each compared with the reference calculator. A

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Every committed fuzz input, seeds and saved findings alike, replayed through
 // the checks its target runs, so the ordinary suite keeps what fuzzing found.
 #include <gtest/gtest.h>

@@ -1,7 +1,11 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Checks the Debian package as a user would meet it.
 #   check-package.sh contents DEB   the package lists every file a desktop needs
 #   check-package.sh runs DEB       the unpacked programs run
+#   check-package.sh lintian DEB    lintian --pedantic --display-info has nothing to say
 set -eu
 mode=$1
 deb=$2
@@ -21,11 +25,19 @@ contents)
         ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml \
         ./usr/share/icons/hicolor/16x16/apps/$app.png \
+        ./usr/share/icons/hicolor/22x22/apps/$app.png \
+        ./usr/share/icons/hicolor/24x24/apps/$app.png \
         ./usr/share/icons/hicolor/32x32/apps/$app.png \
         ./usr/share/icons/hicolor/48x48/apps/$app.png \
+        ./usr/share/icons/hicolor/64x64/apps/$app.png \
+        ./usr/share/icons/hicolor/128x128/apps/$app.png \
+        ./usr/share/icons/hicolor/256x256/apps/$app.png \
         ./usr/share/icons/hicolor/scalable/apps/$app.svg \
         ./usr/share/man/man1/vornic.1.gz \
-        ./usr/share/man/man1/vornic-keys.1.gz; do
+        ./usr/share/man/man1/vornic-keys.1.gz \
+        ./usr/share/doc/kelvaro/copyright \
+        ./usr/share/doc/kelvaro/changelog.gz \
+        ./usr/share/lintian/overrides/kelvaro; do
         printf '%s\n' "$listing" | grep -qx "$f" || fail "$deb lacks $f"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -34,6 +46,8 @@ contents)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
         printf '%s\n' "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
     done
+    # The Wayland platform plugin, which no binary links to.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland"
     echo "check-package: contents complete"
     ;;
 runs)
@@ -48,6 +62,18 @@ runs)
     QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vornic" || status=$?
     [ "$status" -eq 124 ] || fail "vornic exited with status $status on the offscreen platform"
     echo "check-package: unpacked programs run"
+    ;;
+lintian)
+    # Every tag counts, information ones too, and an override that is no
+    # longer needed (unused-override); lintian's remark about running as root
+    # goes to standard error and is no tag.
+    status=0
+    tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || status=$?
+    if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
+        printf '%s\n' "$tags" >&2
+        fail "lintian found faults in $deb (status $status)"
+    fi
+    echo "check-package: lintian --pedantic --display-info reports nothing"
     ;;
 *)
     fail "unknown mode $mode"

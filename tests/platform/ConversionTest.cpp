@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The layer's pure parts: texts across the widget boundary, dialog units,
 // the help file's name and the centring of an icon.
 #include <QTest>

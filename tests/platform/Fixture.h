@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // A small fixture for the dialog layer's tests: two templates, a dialog
 // that records every command it gets, and an application that records help
 // requests instead of asking the desktop.

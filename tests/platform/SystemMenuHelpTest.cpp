@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The dialog layer on its fixture: the system menu, F1 and the help file.
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // Driving modal dialogs from Qt Test: DoModal, QMenu::exec and
 // QMessageBox::exec each run an event loop of their own, so a test hands in
 // what to do once that loop is running.

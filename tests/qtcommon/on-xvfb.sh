@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Runs a test program on a private X server with the X11 platform, for what
 # the offscreen platform lacks (the primary selection, real X11 clipboard
 # ownership), and returns its status. Stops the server it started.

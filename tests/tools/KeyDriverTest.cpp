@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // vornic-keys as other programs drive it: arguments, standard input, trace,
 // field texts with escapes, and unknown keys.
 #include <gtest/gtest.h>

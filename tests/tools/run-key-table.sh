@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Plays every sequence of the key table through the real vornic-keys on
 # standard input and compares its output with the table's two text columns.
 set -eu

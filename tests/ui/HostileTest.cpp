@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The window under hostile input: random clicks on every control, typing and
 // pastes of odd texts into both fields, the About box, the system menu and
 // F1, with fixed seeds. The engine alone, given the same keys and the same

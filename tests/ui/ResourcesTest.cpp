@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator's resources: both templates laid out at several font sizes
 // without clipping or overlap, the window's controls where they belong with
 // the key table's captions, the icon as drawn, the string table and the
@@ -149,7 +152,8 @@ private slots:
             { IDC_ROOT, CK_PUSHBUTTON, 5, 50, 20, 15, kKey },
             { IDC_EQUALS, CK_PUSHBUTTON, 81, 110, 40, 15, kKey | BS_DEFPUSHBUTTON },
             { IDC_POINT, CK_PUSHBUTTON, 75, 90, 15, 15, kKey },
-            { IDC_PLUSMINUS, CK_PUSHBUTTON, 55, 90, 15, 15, kKey },
+            // Its checked state (the keypad types into the error field) is for screen readers.
+            { IDC_PLUSMINUS, CK_PUSHBUTTON, 55, 90, 15, 15, kKey | BS_CHECKSTATE },
             { IDC_CLEAR, CK_PUSHBUTTON, 5, 30, 20, 15, kKey },
             { IDC_MEMSTORE, CK_PUSHBUTTON, 5, 85, 20, 15, kKey },
             { IDC_MEMRECALL, CK_PUSHBUTTON, 5, 100, 20, 15, kKey },

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // The calculator window driven as a user drives it: clicks on the keypad by
 // the buttons' spoken names, keys, text typed into the fields, the system
 // menu and F1.

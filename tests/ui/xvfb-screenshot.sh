@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
 # Runs the real program on a private X server with the X11 platform: waits
 # for the window titled "Kelvaro", saves it as a PNG, opens the About box
 # from the system menu (Alt+Space, then "a") and saves that too, closes both

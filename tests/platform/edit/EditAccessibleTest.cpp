@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // What a screen reader gets from CEdit: an editable text with its value,
 // caret, selection and text by unit, which it can edit.
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // A CEdit alone in a window, and a short way to write a field's state: the
 // text with "|" at the caret and "^" at the other end of the selection, so
 // "1^23|4" is 1234 with 23 selected and the caret after the 3.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit looks like the toolkit's own line edit: the same frame, margins,
 // alignment, scrolling, selection and disabled look, pixel for pixel, when
 // both show the same text in the same font and size.

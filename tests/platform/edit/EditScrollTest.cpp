@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit's scrolling and alignment, and texts of millions of characters that
 // must come through every edit byte for byte.
 #include <QClipboard>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
 // CEdit as a user drives it: keys, mouse, clipboard, undo, the context
 // menu and focus. States are written as in EditFixture.h: "1^23|4".
 #include <QClipboard>

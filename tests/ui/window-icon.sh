@@ -1,0 +1,118 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvaro developers
+#
+# The window's icon property (_NET_WM_ICON) on a private X server at scale
+# factors 1 and 2: it offers the 16 and 32 pixel images with the window's own
+# pixels (res/Vornic16.xpm, Vornic32.xpm) and larger renderings of 48, 64 and
+# 128 pixels (the theme's PNGs), so that a window manager never scales a
+# small image up.
+#   window-icon.sh VORNIC SOURCE_DIR
+set -eu
+vornic=$1
+src=$2
+tmp=$(mktemp -d)
+xvfb_pid=""
+vornic_pid=""
+cleanup() {
+    [ -n "$vornic_pid" ] && kill "$vornic_pid" 2>/dev/null && wait "$vornic_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window-icon: $*" >&2
+    [ -s "$tmp/vornic.err" ] && sed 's/^/vornic: /' "$tmp/vornic.err" >&2
+    exit 1
+}
+
+# XPM to the property's words: one ARGB number a pixel, row by row.
+xpm_words() {
+    awk '
+        /^[ \t]*"/ {
+            line = $0
+            sub(/^[ \t]*"/, "", line)
+            sub(/".*$/, "", line)
+            if (!header) { split(line, h, " "); w = h[1]; hgt = h[2]; ncolours = h[3]; header = 1; next }
+            if (ncolours > 0) {
+                key = substr(line, 1, 1)
+                colour = line
+                sub(/^. +c +/, "", colour)
+                if (colour == "None") argb[key] = 0
+                else {
+                    rgb = 0
+                    for (i = 2; i <= 7; i++) rgb = rgb * 16 + index("0123456789ABCDEF", toupper(substr(colour, i, 1))) - 1
+                    argb[key] = 4278190080 + rgb
+                }
+                ncolours--
+                next
+            }
+            for (i = 1; i <= w; i++) printf "%.0f\n", argb[substr(line, i, 1)]
+        }' "$1"
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+i=0
+while [ ! -s "$tmp/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+DISPLAY=":$(cat "$tmp/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY || true
+
+xpm_words "$src/res/Vornic16.xpm" >"$tmp/want16"
+xpm_words "$src/res/Vornic32.xpm" >"$tmp/want32"
+[ "$(wc -l <"$tmp/want16")" -eq 256 ] && [ "$(wc -l <"$tmp/want32")" -eq 1024 ] || fail "cannot read the XPM images"
+
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale "$vornic" 2>"$tmp/vornic.err" &
+    vornic_pid=$!
+    # Up to ten seconds for the window titled Kelvaro to carry its icon.
+    words=""
+    i=0
+    while [ $i -lt 100 ]; do
+        id=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Kelvaro": ' | awk '{ print $1; exit }')
+        if [ -n "$id" ]; then
+            words=$(xprop -notype -id "$id" -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON 2>/dev/null |
+                sed -n 's/^_NET_WM_ICON=//p' | tr -d ' ' | tr ',' '\n')
+            [ -n "$words" ] && break
+        fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    [ -n "$words" ] || fail "scale $scale: no window titled Kelvaro with an icon appeared"
+    printf '%s\n' "$words" >"$tmp/words"
+
+    # Split the property into its images: width, height, width x height pixels.
+    rm -f "$tmp"/image-*
+    sizes=$(awk -v dir="$tmp" '
+        state == 0 { w = $1; state = 1; next }
+        state == 1 { h = $1; n = w * h; file = dir "/image-" w "x" h; printf "%sx%s ", w, h; state = n > 0 ? 2 : 0; next }
+        state == 2 { print $1 > file; if (--n == 0) { close(file); state = 0 } }
+        END { if (state != 0) print "truncated" }' "$tmp/words")
+    [ "$sizes" = "16x16 32x32 48x48 64x64 128x128 " ] ||
+        fail "scale $scale: the icon property holds $sizes instead of 16, 32, 48, 64 and 128 pixel images"
+    for size in 16 32; do
+        cmp -s "$tmp/image-${size}x$size" "$tmp/want$size" ||
+            fail "scale $scale: the $size pixel image is not res/Vornic$size.xpm"
+    done
+    for size in 48 64 128; do
+        # The theme's rendering of that size; where it is partly transparent
+        # the trip through premultiplied pixels may move a colour a step.
+        convert "$src/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png" -depth 8 RGBA:- |
+            od -An -v -tu1 -w4 >"$tmp/want-rgba"
+        paste -d ' ' "$tmp/want-rgba" "$tmp/image-${size}x$size" | awk '
+            {
+                a = int($5 / 16777216); r = int($5 / 65536) % 256; g = int($5 / 256) % 256; b = $5 % 256
+                if (a != $4 || (a > 0 && (r - $1 > 2 || $1 - r > 2 || g - $2 > 2 || $2 - g > 2 || b - $3 > 2 || $3 - b > 2))) bad++
+            }
+            END { exit (NR == '"$((size * size))"' && bad == 0) ? 0 : 1 }' ||
+            fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
+    done
+    echo "window-icon: scale $scale: $sizes"
+    kill "$vornic_pid"
+    wait "$vornic_pid" 2>/dev/null || true
+    vornic_pid=""
+done
+echo "window-icon: the window offers 16 to 128 pixels at scale 1 and 2"
