@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 #include "platform/Announce.h"
 #include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
+#include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -43,6 +45,7 @@ INT_PTR CDialog::DoModal()
     if (!pTemplate)
         return -1;
     QWidget* pOwner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : OwnerWindow(*this);
+    const QPointer<QWidget> pOwnerAlive(pOwner);
     CDialogWindow wnd(*this, *pTemplate, pOwner);
     m_pWnd = &wnd;
     if (pTemplate->dwStyle & WS_SYSMENU)
@@ -54,6 +57,7 @@ INT_PTR CDialog::DoModal()
         wnd.FocusFirstTabStop();
     // EndDialog during OnInitDialog ends the dialog before it is shown.
     const int nResult = m_bEnded ? m_nModalResult : wnd.exec();
+    AfxRestoreFocus(pOwnerAlive);
 
     m_pWnd = nullptr;
     m_pSysMenu.reset();

@@ -10,7 +10,10 @@
 // push button, or the default button when no push button has the focus; Esc
 // and the close button end the dialog as Cancel; Tab follows the template
 // order; F1 (without Shift, Ctrl or Alt) sends ID_HELP; a right-click on the
-// background, or Alt+Space, opens the system menu.
+// background, Shift+F10 or the Menu key on a button or the dialog, or
+// Alt+Space opens the system menu. A window of fixed size refuses full screen
+// and maximised, and the window a modal box was opened from gets the focus
+// back when the box closes.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 
 #include "platform/DialogWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -150,12 +151,12 @@ void CDialogWindow::FocusFirstTabStop()
         }
 }
 
-void CDialogWindow::ShowSystemMenu(const QPoint* pptLocal)
+void CDialogWindow::ShowSystemMenu(const QPoint* pptLocal, bool bFromKeyboard)
 {
     CMenu* pMenu = m_dlg.GetSystemMenu(false);
     if (!pMenu)
         return;
-    const UINT nID = pMenu->TrackPopupMenu(mapToGlobal(pptLocal ? *pptLocal : QPoint(0, 0)), this);
+    const UINT nID = pMenu->TrackPopupMenu(mapToGlobal(pptLocal ? *pptLocal : QPoint(0, 0)), this, bFromKeyboard);
     if (nID != 0)
         m_dlg.OnSysCommand(nID, 0);
 }
@@ -174,7 +175,14 @@ bool CDialogWindow::HandleDialogKey(const QKeyEvent& event)
     case Qt::Key_Space:
         if (mods != Qt::AltModifier)
             return false;
-        ShowSystemMenu(nullptr);
+        ShowSystemMenu(nullptr, true);
+        return true;
+    // Shift+F10 is the Menu key, as on the desktops: a field opens its edit
+    // menu, and a button passes it on to the dialog's system menu.
+    case Qt::Key_F10:
+        if (mods != Qt::ShiftModifier)
+            return false;
+        SendKeyboardContextMenu();
         return true;
     // Enter and Esc mean the same with any modifier, as a focused push button
     // takes Shift+Enter as Enter too.
@@ -188,6 +196,19 @@ bool CDialogWindow::HandleDialogKey(const QKeyEvent& event)
     default:
         return false;
     }
+}
+
+void CDialogWindow::SendKeyboardContextMenu()
+{
+    // Where Qt puts the Menu key's own event: at the focused control's caret.
+    QWidget* pFocus = focusWidget();
+    if (!pFocus || pFocus->window() != this)
+        pFocus = this;
+    if (!pFocus->isEnabled())
+        return;
+    const QPoint pt = pFocus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, pt, pFocus->mapToGlobal(pt));
+    QApplication::sendEvent(pFocus, &event);
 }
 
 void CDialogWindow::PressDefaultButton()
@@ -224,12 +245,42 @@ void CDialogWindow::closeEvent(QCloseEvent* pEvent)
 
 void CDialogWindow::contextMenuEvent(QContextMenuEvent* pEvent)
 {
+    if (pEvent->reason() != QContextMenuEvent::Mouse)
+    {
+        // From the keyboard the focused control did not take it (a field
+        // would have): a button, or the dialog itself. The menu opens below
+        // the control, as the menu of a button would.
+        QWidget* pFocus = focusWidget();
+        if (pFocus && pFocus != this)
+        {
+            const QPoint pt = pFocus->mapTo(this, QPoint(0, pFocus->height()));
+            ShowSystemMenu(&pt, true);
+        }
+        else
+            ShowSystemMenu(nullptr, true);
+        return;
+    }
     // Only the background: a button or a field under the pointer is not it.
     QWidget* pChild = childAt(pEvent->pos());
     if (pChild && !qobject_cast<QLabel*>(pChild) && !dynamic_cast<CStaticIcon*>(pChild))
         return;
     const QPoint pt = pEvent->pos();
-    ShowSystemMenu(&pt);
+    ShowSystemMenu(&pt, false);
+}
+
+void CDialogWindow::changeEvent(QEvent* pEvent)
+{
+    // A window of fixed size refuses full screen and maximised as it refuses
+    // resizing: a window manager may offer them anyway, and the controls
+    // would sit in one corner of the screen.
+    if (pEvent->type() == QEvent::WindowStateChange && minimumSize() == maximumSize())
+    {
+        constexpr Qt::WindowStates kStretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+        const Qt::WindowStates states = windowState();
+        if (states & kStretched)
+            setWindowState(states & ~kStretched);
+    }
+    QDialog::changeEvent(pEvent);
 }
 
 void CDialogWindow::accept()

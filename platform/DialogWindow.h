@@ -31,8 +31,9 @@ public:
     // The first enabled control with a tab stop takes the focus.
     void FocusFirstTabStop();
 
-    // At ptLocal, or at the top-left of the window when null.
-    void ShowSystemMenu(const QPoint* pptLocal);
+    // At ptLocal, or at the top-left of the window when null. From the
+    // keyboard its first item is selected.
+    void ShowSystemMenu(const QPoint* pptLocal, bool bFromKeyboard);
 
     // Ends the event loop that exec() runs, with nResult.
     void EndModal(int nResult) { QDialog::done(nResult); }
@@ -42,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     // QDialog's own ways out go through the commands as well.
     void accept() override;
     void reject() override;
@@ -49,6 +51,7 @@ protected:
 private:
     QWidget* CreateControl(const DLGITEMTEMPLATE& item);
     bool HandleDialogKey(const QKeyEvent& event);
+    void SendKeyboardContextMenu();
     void PressDefaultButton();
 
     CDialog& m_dlg;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "platform/Text.h"
 
@@ -13,16 +14,29 @@ void CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const std::string& strNewIt
     m_items.push_back({ nFlags, nIDNewItem, strNewItem });
 }
 
-UINT CMenu::TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent) const
+UINT CMenu::TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromKeyboard) const
 {
     QMenu menu(pParent);
+    QAction* pFirst = nullptr;
     for (const ITEM& item : m_items)
     {
         if (item.nFlags & MF_SEPARATOR)
             menu.addSeparator();
         else
-            menu.addAction(AfxToQString(item.strText))->setData(item.nID);
+        {
+            QAction* pAction = menu.addAction(AfxToQString(item.strText));
+            pAction->setData(item.nID);
+            if (!pFirst)
+                pFirst = pAction;
+        }
     }
+    // Selected once the menu is up, so that the selection is reported as the
+    // menu's own and not before the menu exists.
+    if (bFromKeyboard && pFirst)
+        QTimer::singleShot(0, &menu, [&menu, pFirst] {
+            if (menu.isVisible() && !menu.activeAction())
+                menu.setActiveAction(pFirst);
+        });
     const QAction* pChosen = menu.exec(ptGlobal);
     return pChosen ? pChosen->data().toUInt() : 0;
 }

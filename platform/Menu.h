@@ -3,8 +3,10 @@
 //
 // CMenu: a dialog's system menu. Linux window managers keep their window menu
 // to themselves, so each dialog has a menu of its own, opened by a right-click
-// on the dialog's background or by Alt+Space. It starts with the standard
-// Close item; every choice reaches the dialog's OnSysCommand.
+// on the dialog's background, by Shift+F10 or the Menu key on a button or the
+// dialog itself, or by Alt+Space where the window manager lets it through. It
+// starts with the standard Close item; every choice reaches the dialog's
+// OnSysCommand.
 #pragma once
 
 #include <string>
@@ -36,8 +38,10 @@ public:
     const std::vector<ITEM>& GetItems() const { return m_items; }
 
     // Shows the menu at ptGlobal over pParent and returns the chosen item's
-    // id, or 0 when the menu was closed without a choice.
-    UINT TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent) const;
+    // id, or 0 when the menu was closed without a choice. Opened from the
+    // keyboard, it starts with its first item selected, so the arrows go on
+    // from there and a screen reader says where the user is.
+    UINT TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromKeyboard = false) const;
 
 private:
     std::vector<ITEM> m_items { { MF_STRING, SC_CLOSE, "&Close" } };

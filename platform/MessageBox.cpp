@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "platform/Focus.h"
 #include "platform/Text.h"
 #include "platform/WinApp.h"
 
@@ -17,7 +19,9 @@ int AfxMessageBox(const std::string& strText, UINT nType)
         pOwner = QApplication::activeWindow();
     const CWinApp* pApp = AfxGetApp();
     const QString strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
+    const QPointer<QWidget> pOwnerAlive(pOwner);
     QMessageBox box(icon, strTitle, AfxToQString(strText), QMessageBox::Ok, pOwner);
     box.exec();
+    AfxRestoreFocus(pOwnerAlive);
     return IDOK;
 }

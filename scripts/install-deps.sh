@@ -57,7 +57,6 @@ gir1.2-atspi-2.0
 python3-gi
 procps
 # the GNOME-like session of the desktop-settings tests and bench/startup
-openbox
 xsettingsd
 xdg-desktop-portal
 xdg-desktop-portal-gtk
@@ -65,6 +64,14 @@ gsettings-desktop-schemas
 python3-pyatspi
 python3-dbus
 qt6-gtk-platformtheme
+# the X11 tests (tests/ui/x11-session.sh): window managers, keyboard
+# layouts, window states, and reading a field through the primary selection
+openbox
+xfwm4
+dbus-daemon
+wmctrl
+x11-xkb-utils
+xclip
 "
 
 FUZZ_PACKAGES="

@@ -91,6 +91,28 @@ constexpr QKeySequence::StandardKey kEditKeys[] = {
     QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
 };
 
+// Whether a key that types a character is the keypad's decimal key. Numbers
+// are read with a point whatever the language, but many layouts give that key
+// a comma (KP_Separator on a German keypad), or a plain "," or "." that only
+// the key's own code tells apart from the main keyboard's.
+bool IsKeypadDecimal(const QKeyEvent& event)
+{
+    // X11 keysyms and the key's code, as X11 and Wayland both report them.
+    constexpr quint32 kXkKpSeparator = 0xFFAC;
+    constexpr quint32 kXkKpDecimal = 0xFFAE;
+    constexpr quint32 kKeycodeKpDecimal = 91; // evdev KEY_KPDOT + 8
+    static const bool bXkb = QGuiApplication::platformName() == u"xcb"
+                             || QGuiApplication::platformName().startsWith(u"wayland");
+    if (bXkb)
+    {
+        if (event.nativeVirtualKey() == kXkKpSeparator || event.nativeVirtualKey() == kXkKpDecimal)
+            return true;
+        if (event.nativeScanCode() == kKeycodeKpDecimal)
+            return true;
+    }
+    return (event.modifiers() & Qt::KeypadModifier) && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period);
+}
+
 // A menu item's text with the first key that does the same.
 QString MenuText(const char* pszText, QKeySequence::StandardKey key)
 {
@@ -248,7 +270,8 @@ bool CEdit::HandleKey(const QKeyEvent& event)
             Replace(m_nCaret - 1, m_nCaret, {}, UK_BACKSPACE);
     }
     else if (IsTypedText(event))
-        Replace(SelStart(), SelEnd(), AfxFromQString(event.text()), UK_TYPING);
+        Replace(SelStart(), SelEnd(), IsKeypadDecimal(event) ? std::string(".") : AfxFromQString(event.text()),
+                UK_TYPING);
     else
         return false;
     return true;

@@ -68,6 +68,24 @@ private slots:
         QVERIFY(!dlg.GetDlgItem(IDC_TEXT));
     }
 
+    // A window of fixed size refuses full screen and maximised, whoever asks.
+    void FixedSizeRefusesFullScreenAndMaximised()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            const QSize size = pWnd->size();
+            for (const Qt::WindowStates states :
+                 { Qt::WindowStates(Qt::WindowFullScreen), Qt::WindowStates(Qt::WindowMaximized),
+                   Qt::WindowFullScreen | Qt::WindowMaximized })
+            {
+                pWnd->setWindowState(states);
+                QCOMPARE(pWnd->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized), Qt::WindowStates());
+                QTRY_COMPARE(pWnd->size(), size);
+            }
+        });
+    }
+
     void TabFollowsTemplateOrderSkippingNoTabAndDisabled()
     {
         CFixtureDlg dlg;

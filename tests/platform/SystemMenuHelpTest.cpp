@@ -105,7 +105,95 @@ private slots:
             QVERIFY(!dlg.GetSystemMenu(false));
             PressKey(dlg.Window(), Qt::Key_Space, Qt::AltModifier);
             QVERIFY(!QApplication::activePopupWidget());
+            dlg.GetDlgItem(IDOK)->setFocus(Qt::TabFocusReason);
+            PressKey(dlg.Window(), Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY(!QApplication::activePopupWidget());
         });
+    }
+
+    // From the keyboard the system menu opens with its first item selected,
+    // so that Enter chooses it and a screen reader names it: Shift+F10 and
+    // the Menu key below the focused button, Alt+Space at the window's corner.
+    void KeyboardOpensTheSystemMenuOnItsFirstItem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("bAtButton");
+        QTest::newRow("Shift+F10 on a button") << "Shift+F10" << true;
+        QTest::newRow("the Menu key on a button") << "Menu" << true;
+        QTest::newRow("Alt+Space") << "Alt+Space" << false;
+    }
+
+    void KeyboardOpensTheSystemMenuOnItsFirstItem()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, bAtButton);
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            QWidget* pTwo = dlg.GetDlgItem(IDC_TWO);
+            pTwo->setFocus(Qt::TabFocusReason);
+            QString strActive;
+            QPoint ptMenu;
+            WhenMenuOpens([&](QMenu* pMenu) {
+                QTRY_VERIFY(pMenu->activeAction());
+                strActive = pMenu->activeAction()->text();
+                ptMenu = pMenu->pos();
+                QTest::keyClick(pMenu, Qt::Key_Return);
+            });
+            if (how == "Menu")
+            {
+                // What Qt sends the focused control for the Menu key.
+                const QPoint pt = pTwo->rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, pt, pTwo->mapToGlobal(pt));
+                QApplication::sendEvent(pTwo, &event);
+            }
+            else
+            {
+                const QKeyCombination key = QKeySequence::fromString(how)[0];
+                PressKey(pWnd, key.key(), key.keyboardModifiers());
+            }
+            QCOMPARE(strActive, QString("&Close"));
+            QCOMPARE(ptMenu, bAtButton ? pTwo->mapToGlobal(QPoint(0, pTwo->height())) : pWnd->mapToGlobal(QPoint(0, 0)));
+        });
+        QCOMPARE(dlg.m_sysCommands, std::vector<UINT>({ SC_CLOSE }));
+        QVERIFY(dlg.m_commands.empty());
+    }
+
+    // A right-click opens it with nothing selected, as any menu the mouse opens.
+    void MouseOpensTheSystemMenuWithNothingSelected()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            bool bSelected = true;
+            WhenMenuOpens([&](QMenu* pMenu) {
+                QTest::qWait(50);
+                bSelected = pMenu->activeAction() != nullptr;
+                pMenu->close();
+            });
+            RightClick(pWnd, QPoint(pWnd->width() - 2, pWnd->height() - 2));
+            QVERIFY(!bSelected);
+        });
+    }
+
+    // In a field Shift+F10 is the field's own menu, not the system menu.
+    void ShiftF10InAFieldOpensItsEditMenu()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            QWidget* pWnd = dlg.Window();
+            dlg.Edit(IDC_TEXT)->setFocus(Qt::TabFocusReason);
+            QStringList texts;
+            WhenMenuOpens([&](QMenu* pMenu) {
+                for (const QAction* pAction : pMenu->actions())
+                    if (!pAction->isSeparator())
+                        texts << pAction->text().section(u'\t', 0, 0);
+                pMenu->close();
+            });
+            PressKey(pWnd, Qt::Key_F10, Qt::ShiftModifier);
+            QCOMPARE(texts, QStringList({ "&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All" }));
+        });
+        QVERIFY(dlg.m_sysCommands.empty());
     }
 
     // F1 asks for help on the template of the dialog that holds the focus.

@@ -26,6 +26,11 @@ private slots:
         QTest::newRow("typing inserts at the caret") << QByteArray("1|5") << "\"2" << QByteArray("12|5");
         QTest::newRow("typing replaces the selection") << QByteArray("1^23|4") << "\"x" << QByteArray("1x|4");
         QTest::newRow("keypad digits type") << QByteArray("|") << "Num+7" << QByteArray("7|");
+        // Numbers are read with a point, whatever the keypad's layout shows.
+        QTest::newRow("keypad decimal comma types a point") << QByteArray("1|") << "Num+, Num+5" << QByteArray("1.5|");
+        QTest::newRow("keypad decimal point types a point") << QByteArray("1|") << "Num+." << QByteArray("1.|");
+        QTest::newRow("the main keyboard's comma stays") << QByteArray("1|") << ", 5" << QByteArray("1,5|");
+        QTest::newRow("keypad Delete still deletes") << QByteArray("1|2") << "Num+Del" << QByteArray("1|");
         QTest::newRow("outside the code page is ?") << QByteArray("|") << QString::fromUtf8("\"€±×中😀")
                                                     << QByteArray("\x80\xB1\xD7??|");
         QTest::newRow("Ctrl+letter types nothing") << QByteArray("1|") << "Ctrl+Q Alt+W" << QByteArray("1|");
@@ -211,6 +216,7 @@ private slots:
         QTest::newRow("newlines and a tab as they are") << "a\nb\r\nc\td" << QByteArray("a\nb\r\nc\td");
         QTest::newRow("minus sign and CJK") << QString::fromUtf8("1\u22122中") << QByteArray("1?2?");
         QTest::newRow("code page characters") << QString::fromUtf8("€…±") << QByteArray("\x80\x85\xB1");
+        QTest::newRow("a decimal comma as it is") << "1,5" << QByteArray("1,5");
     }
 
     void PasteKeepsNewlinesAndConverts()
