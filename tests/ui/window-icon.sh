@@ -8,23 +8,14 @@
 # 128 pixels (the theme's PNGs), so that a window manager never scales a
 # small image up.
 #   window-icon.sh VORNIC SOURCE_DIR
-set -eu
+x11_name=window-icon
 vornic=$1
 src=$2
-tmp=$(mktemp -d)
-xvfb_pid=""
-vornic_pid=""
-cleanup() {
-    [ -n "$vornic_pid" ] && kill "$vornic_pid" 2>/dev/null && wait "$vornic_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/x11-session.sh"
+tmp=$x11_tmp
 
 fail() {
-    echo "window-icon: $*" >&2
-    [ -s "$tmp/vornic.err" ] && sed 's/^/vornic: /' "$tmp/vornic.err" >&2
-    exit 1
+    x11_fail "$@"
 }
 
 # XPM to the property's words: one ARGB number a pixel, row by row.
@@ -52,14 +43,7 @@ xpm_words() {
         }' "$1"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-i=0
-while [ ! -s "$tmp/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-DISPLAY=":$(cat "$tmp/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY || true
+x11_start_server
 
 xpm_words "$src/res/Vornic16.xpm" >"$tmp/want16"
 xpm_words "$src/res/Vornic32.xpm" >"$tmp/want32"
@@ -67,7 +51,7 @@ xpm_words "$src/res/Vornic32.xpm" >"$tmp/want32"
 
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$vornic" 2>"$tmp/vornic.err" &
-    vornic_pid=$!
+    x11_vornic_pid=$!
     # Up to ten seconds for the window titled Kelvaro to carry its icon.
     words=""
     i=0
@@ -110,9 +94,8 @@ for scale in 1 2; do
             END { exit (NR == '"$((size * size))"' && bad == 0) ? 0 : 1 }' ||
             fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
     done
-    echo "window-icon: scale $scale: $sizes"
-    kill "$vornic_pid"
-    wait "$vornic_pid" 2>/dev/null || true
-    vornic_pid=""
+    x11_say "scale $scale: $sizes"
+    x11_stop "$x11_vornic_pid"
+    x11_vornic_pid=""
 done
-echo "window-icon: the window offers 16 to 128 pixels at scale 1 and 2"
+x11_say "the window offers 16 to 128 pixels at scale 1 and 2"
