@@ -123,7 +123,7 @@ HICON AfxLoadIcon(UINT nID)
     // premultiplied) ARGB, the window icon property's own format: no copy
     // of them on the heap, none converted back when the icon is set (about
     // 0.1 MB less peak memory by the first frame).
-    for (const ICONIMAGE& image : pResource->largeImages)
+    for (const ICONIMAGE& image : pResource->pixelImages)
         pIcon->addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pPixels), image.cx, image.cy,
                                                    QImage::Format_ARGB32),
                                             Qt::NoFormatConversion));

@@ -86,13 +86,13 @@ struct ICONIMAGE
     const std::uint32_t* pPixels;
 };
 
-// One icon group: its images as XPM, largest first, and larger renderings
-// for window managers that show a large icon.
+// One icon group: its images as XPM, largest first, and images as pixel
+// arrays (no parsing at start-up), each of its own size.
 struct ICONRESOURCE
 {
     UINT nID;
     std::span<const char* const* const> images;
-    std::span<const ICONIMAGE> largeImages = {};
+    std::span<const ICONIMAGE> pixelImages = {};
 };
 
 struct VERSIONENTRY

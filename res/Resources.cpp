@@ -9,9 +9,8 @@
 
 namespace
 {
-// The icon: a black pocket calculator, 32 x 32 and 16 x 16, 16 colours.
-#include "res/Vornic32.xpm"
-#include "res/Vornic16.xpm"
+// The icon: a black pocket calculator, 32 x 32 and 16 x 16, 16 colours
+// (res/Vornic32.xpm, Vornic16.xpm), below as pixel arrays.
 
 // A keypad button: the key table gives its caption, so the window and the
 // key driver cannot disagree on what a key is called; the template gives
@@ -89,21 +88,25 @@ constexpr STRINGRESOURCE kStrings[] = {
     { IDS_ABOUTBOX, "&About Vornic..." },
 };
 
-constexpr const char* const* kMainframeImages[] = { vornic32_xpm, vornic16_xpm };
 
-// Renderings of the scalable icon at 48, 64 and 128 pixels for window
-// managers that show a large one, made from the theme PNGs by the build
-// (res/CMakeLists.txt): kVornic48, kVornic64, kVornic128.
-#include "res/VornicLarge.inc"
+// The window's own images, kVornic32 and kVornic16, made from the XPM files
+// by the build (res/CMakeLists.txt): reading XPM at start-up would run Qt's
+// XPM parser and the C library's sscanf, pages no other start-up work
+// touches. Then renderings of the scalable icon at 48, 64 and 128 pixels for
+// window managers that show a large one, made from the theme PNGs:
+// kVornic48, kVornic64, kVornic128.
+#include "res/VornicPixels.inc"
 
-constexpr ICONIMAGE kMainframeLarge[] = {
+constexpr ICONIMAGE kMainframePixels[] = {
+    { 32, 32, kVornic32 },
+    { 16, 16, kVornic16 },
     { 48, 48, kVornic48 },
     { 64, 64, kVornic64 },
     { 128, 128, kVornic128 },
 };
 
 constexpr ICONRESOURCE kIcons[] = {
-    { IDR_MAINFRAME, kMainframeImages, kMainframeLarge },
+    { IDR_MAINFRAME, {}, kMainframePixels },
 };
 
 constexpr VERSIONENTRY kVersionEntries[] = {
