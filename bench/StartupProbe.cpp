@@ -194,11 +194,20 @@ public:
             }
             if (xcb_connection_has_error(m_pConnection))
                 return Fail("lost the X connection");
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            int nStatus = 0;
+            if (waitpid(m_pid, &nStatus, WNOHANG) == m_pid)
             {
                 m_pid = 0;
                 g_pidProgram = 0;
-                return Fail("the program ended before it showed a window");
+                // How it ended tells a crash from a refusal to start.
+                char szWhat[96];
+                if (WIFSIGNALED(nStatus))
+                    std::snprintf(szWhat, sizeof szWhat, "the program ended before it showed a window (signal %d)",
+                                  WTERMSIG(nStatus));
+                else
+                    std::snprintf(szWhat, sizeof szWhat, "the program ended before it showed a window (status %d)",
+                                  WEXITSTATUS(nStatus));
+                return Fail(szWhat);
             }
             const double dLeft = dTimeoutMs - (Now() - dStart);
             if (dLeft <= 0)
