@@ -35,14 +35,26 @@ void Poll(const std::function<bool()>& pfnReady, const char* pszWhat)
     });
     pTimer->start(5);
 }
+
+// Keys a test sends go where the focus is, so a window is ready once it is
+// the active one; on a loaded machine that comes a moment after it shows.
+// One that is never activated is given a second, then used as it is.
+bool IsReady(QWidget* pWnd, QElapsedTimer& shown)
+{
+    if (!pWnd || !pWnd->isVisible())
+        return false;
+    if (!shown.isValid())
+        shown.start();
+    return QApplication::activeWindow() == pWnd || shown.elapsed() > 1000;
+}
 } // namespace
 
 INT_PTR RunModal(CDialog& dlg, const std::function<void()>& pfnDuring)
 {
     Poll(
-        [&dlg, pfnDuring] {
+        [&dlg, pfnDuring, shown = QElapsedTimer()]() mutable {
             QWidget* pWnd = dlg.GetSafeHwnd();
-            if (!pWnd || !pWnd->isVisible())
+            if (!IsReady(pWnd, shown))
                 return false;
             pfnDuring();
             if (dlg.GetSafeHwnd() == pWnd && pWnd->isVisible())
@@ -69,9 +81,9 @@ void WhenMenuOpens(const std::function<void(QMenu*)>& pfnAct)
 void WhenModalOpens(QWidget* pCurrent, const std::function<void(QWidget*)>& pfnAct)
 {
     Poll(
-        [pCurrent, pfnAct] {
+        [pCurrent, pfnAct, shown = QElapsedTimer()]() mutable {
             QWidget* pModal = QApplication::activeModalWidget();
-            if (!pModal || pModal == pCurrent || !pModal->isVisible())
+            if (!pModal || pModal == pCurrent || !IsReady(pModal, shown))
                 return false;
             pfnAct(pModal);
             return true;

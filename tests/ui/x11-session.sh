@@ -119,7 +119,19 @@ x11_start_wm() {
 x11_start_vornic() {
     "$vornic" 2>"$x11_tmp/vornic.err" &
     x11_vornic_pid=$!
-    x11_main=$(x11_wait_for_window Kelvaro) || x11_fail "no window titled Kelvaro appeared"
+    # Up to thirty seconds while it runs: a sanitized build on a loaded
+    # machine starts slowly. One that ends first says how it ended.
+    tries=0
+    until x11_main=$(x11_wait_for_window Kelvaro); do
+        tries=$((tries + 1))
+        if ! kill -0 "$x11_vornic_pid" 2>/dev/null; then
+            status=0
+            wait "$x11_vornic_pid" || status=$?
+            x11_vornic_pid=""
+            x11_fail "the program ended with status $status before its window appeared"
+        fi
+        [ $tries -lt 3 ] || x11_fail "no window titled Kelvaro appeared"
+    done
     xdotool windowfocus --sync "$x11_main" || x11_fail "the window did not take the focus"
 }
 
