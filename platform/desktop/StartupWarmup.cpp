@@ -70,7 +70,11 @@ void AfxContinueWarmup()
     // widget shows, and waits for the handshake: about 5% of the time to
     // the first frame on an X server with a session bus. Connected here
     // while the window is built, the bridge finds the connection made.
-    if (!g_bus.joinable())
+    // Only to a bus the session names: without one, connecting forks
+    // dbus-launch, which is left to the main thread as the toolkit does it
+    // (forked from this thread beside the others, a sanitized build hung
+    // at start now and then).
+    if (!g_bus.joinable() && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         g_bus = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
