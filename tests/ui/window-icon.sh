@@ -12,11 +12,6 @@ x11_name=window-icon
 vornic=$1
 src=$2
 . "$(dirname "$0")/x11-session.sh"
-tmp=$x11_tmp
-
-fail() {
-    x11_fail "$@"
-}
 
 # XPM to the property's words: one ARGB number a pixel, row by row.
 xpm_words() {
@@ -45,12 +40,12 @@ xpm_words() {
 
 x11_start_server
 
-xpm_words "$src/res/Vornic16.xpm" >"$tmp/want16"
-xpm_words "$src/res/Vornic32.xpm" >"$tmp/want32"
-[ "$(wc -l <"$tmp/want16")" -eq 256 ] && [ "$(wc -l <"$tmp/want32")" -eq 1024 ] || fail "cannot read the XPM images"
+xpm_words "$src/res/Vornic16.xpm" >"$x11_tmp/want16"
+xpm_words "$src/res/Vornic32.xpm" >"$x11_tmp/want32"
+[ "$(wc -l <"$x11_tmp/want16")" -eq 256 ] && [ "$(wc -l <"$x11_tmp/want32")" -eq 1024 ] || x11_fail "cannot read the XPM images"
 
 for scale in 1 2; do
-    QT_SCALE_FACTOR=$scale "$vornic" 2>"$tmp/vornic.err" &
+    QT_SCALE_FACTOR=$scale "$vornic" 2>"$x11_tmp/vornic.err" &
     x11_vornic_pid=$!
     # Up to ten seconds for the window titled Kelvaro to carry its icon.
     words=""
@@ -65,34 +60,34 @@ for scale in 1 2; do
         sleep 0.1
         i=$((i + 1))
     done
-    [ -n "$words" ] || fail "scale $scale: no window titled Kelvaro with an icon appeared"
-    printf '%s\n' "$words" >"$tmp/words"
+    [ -n "$words" ] || x11_fail "scale $scale: no window titled Kelvaro with an icon appeared"
+    printf '%s\n' "$words" >"$x11_tmp/words"
 
     # Split the property into its images: width, height, width x height pixels.
-    rm -f "$tmp"/image-*
-    sizes=$(awk -v dir="$tmp" '
+    rm -f "$x11_tmp"/image-*
+    sizes=$(awk -v dir="$x11_tmp" '
         state == 0 { w = $1; state = 1; next }
         state == 1 { h = $1; n = w * h; file = dir "/image-" w "x" h; printf "%sx%s ", w, h; state = n > 0 ? 2 : 0; next }
         state == 2 { print $1 > file; if (--n == 0) { close(file); state = 0 } }
-        END { if (state != 0) print "truncated" }' "$tmp/words")
+        END { if (state != 0) print "truncated" }' "$x11_tmp/words")
     [ "$sizes" = "16x16 32x32 48x48 64x64 128x128 " ] ||
-        fail "scale $scale: the icon property holds $sizes instead of 16, 32, 48, 64 and 128 pixel images"
+        x11_fail "scale $scale: the icon property holds $sizes instead of 16, 32, 48, 64 and 128 pixel images"
     for size in 16 32; do
-        cmp -s "$tmp/image-${size}x$size" "$tmp/want$size" ||
-            fail "scale $scale: the $size pixel image is not res/Vornic$size.xpm"
+        cmp -s "$x11_tmp/image-${size}x$size" "$x11_tmp/want$size" ||
+            x11_fail "scale $scale: the $size pixel image is not res/Vornic$size.xpm"
     done
     for size in 48 64 128; do
         # The theme's rendering of that size; where it is partly transparent
         # the trip through premultiplied pixels may move a colour a step.
         convert "$src/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png" -depth 8 RGBA:- |
-            od -An -v -tu1 -w4 >"$tmp/want-rgba"
-        paste -d ' ' "$tmp/want-rgba" "$tmp/image-${size}x$size" | awk '
+            od -An -v -tu1 -w4 >"$x11_tmp/want-rgba"
+        paste -d ' ' "$x11_tmp/want-rgba" "$x11_tmp/image-${size}x$size" | awk '
             {
                 a = int($5 / 16777216); r = int($5 / 65536) % 256; g = int($5 / 256) % 256; b = $5 % 256
                 if (a != $4 || (a > 0 && (r - $1 > 2 || $1 - r > 2 || g - $2 > 2 || $2 - g > 2 || b - $3 > 2 || $3 - b > 2))) bad++
             }
             END { exit (NR == '"$((size * size))"' && bad == 0) ? 0 : 1 }' ||
-            fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
+            x11_fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
     done
     x11_say "scale $scale: $sizes"
     x11_stop "$x11_vornic_pid"
