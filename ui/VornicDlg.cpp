@@ -79,8 +79,12 @@ namespace
 // million digits.
 constexpr size_t kMaxSpoken = 100;
 
+// An empty field is heard as "blank", as a screen reader says of an empty
+// line, rather than as nothing around the "±".
 std::string Spoken(const std::string& str)
 {
+    if (str.empty())
+        return "blank";
     return str.size() <= kMaxSpoken ? str : str.substr(0, kMaxSpoken) + "\x85";
 }
 

@@ -317,8 +317,13 @@ def check_toggle_and_road(events, window, controls, value, error, keys_program):
     press(toggle)
     wait_for(lambda: not states(toggle).contains(Atspi.StateType.CHECKED), "\"±\" to be released")
 
+    mark = events.mark()
     press(controls["clear"])
     wait_for(lambda: text_of(value) == "" and text_of(error) == "", "Clear to empty the fields")
+    cleared = f"blank {PM} blank"
+    wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[2] == Atspi.Role.NOTIFICATION and e[3] == 1
+                         and e[1] == cleared for e in events.since(mark)),
+             f"Clear to be announced as {cleared!r}")
     # A pushed key clicks after a moment, as on the screen, so every step
     # waits for what vornic-keys shows after that key.
     trace = subprocess.run([keys_program, "--trace"] + ROAD, capture_output=True, text=True,
