@@ -39,6 +39,7 @@ DOUBLE_CLICK=321
 CURSOR_BLINK=777
 DPI=${VORNIC_SESSION_DPI:-96}
 
+. "$(dirname "$0")/xvfb.sh"
 tmp=$(mktemp -d)
 pids=""
 fail() {
@@ -77,8 +78,8 @@ cleanup() {
     set +e
     # The bus's children first, while the bus is there to reap them.
     end $(descendants $pids)
-    end $pids
-    for pid in $pids; do wait "$pid" 2>/dev/null; done
+    end $pids $xvfb_pid
+    for pid in $pids $xvfb_pid; do wait "$pid" 2>/dev/null; done
     rm -rf "$tmp"
     exit $status
 }
@@ -103,29 +104,8 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_CURRENT_DE
     DESKTOP_SESSION GTK_MODULES QT_QPA_PLATFORMTHEME QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
     QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI GDK_SCALE GDK_DPI_SCALE 2>/dev/null || true
 
-# -noreset: the server would reset whenever its last client leaves, and
-# refuse the next one for a moment (a helper starting just then). The
-# display it reports is checked to take connections; if not, another is
-# started.
-attempt=0
-while :; do
-    attempt=$((attempt + 1))
-    rm -f "$tmp/display"
-    mkfifo "$tmp/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-    xvfb=$!
-    pids="$pids $xvfb"
-    # A reader on the fifo that gives up, so that a server that dies is noticed.
-    display=$(timeout 20 head -n 1 "$tmp/display") || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-    i=0
-    until xprop -root >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
-    xprop -root >/dev/null 2>&1 && break
-    [ $attempt -ge 3 ] && fail "Xvfb on $DISPLAY takes no connections: $(cat "$tmp/xvfb.log")"
-    end $xvfb
-    wait $xvfb 2>/dev/null || true
-    pids=$(echo "$pids" | sed "s/ $xvfb\b//")
-done
+xvfb_start "$tmp" 1280x1024x24 || fail "$xvfb_error"
+export QT_QPA_PLATFORM=xcb
 
 # The services the bus starts on demand get its environment.
 if [ "$MODE" != bus ]; then

@@ -13,8 +13,8 @@
 #   with-a11y-bus.sh COMMAND [ARG...]
 set -eu
 
+. "$(dirname "$0")/xvfb.sh"
 tmp=$(mktemp -d)
-xvfb_pid=""
 session_pid=""
 launcher_pid=""
 a11y_pids=""
@@ -52,7 +52,6 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [ -n "$launcher" ] || fail "at-spi-bus-launcher is missing: install at-spi2-core (scripts/install-deps.sh)"
 command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing: install dbus-daemon (scripts/install-deps.sh)"
-command -v Xvfb >/dev/null || fail "Xvfb is missing: install xvfb (scripts/install-deps.sh)"
 
 # Waits up to ten seconds for file $1 to have content.
 wait_for_file() {
@@ -65,11 +64,7 @@ mkdir -m 700 "$tmp/runtime"
 XDG_RUNTIME_DIR="$tmp/runtime"
 export XDG_RUNTIME_DIR
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for_file "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-DISPLAY=":$(cat "$tmp/display")"
-export DISPLAY
+xvfb_start "$tmp" || fail "$xvfb_error"
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$tmp/session" >"$tmp/session.log" 2>&1 &
 session_pid=$!

@@ -10,6 +10,7 @@
 # The test sets x11_name before sourcing this file.
 set -eu
 
+. "$(dirname "$0")/../qtcommon/xvfb.sh"
 x11_tmp=$(mktemp -d)
 x11_pids=""
 x11_vornic_pid=""
@@ -29,7 +30,7 @@ x11_stop() {
 
 x11_cleanup() {
     # The program first, then the window manager and its bus, then the server.
-    for pid in $x11_vornic_pid $x11_pids; do
+    for pid in $x11_vornic_pid $x11_pids $xvfb_pid; do
         x11_stop "$pid"
     done
     rm -rf "$x11_tmp"
@@ -75,12 +76,7 @@ x11_start_server() {
     XDG_CONFIG_HOME="$x11_tmp/config"
     XDG_RUNTIME_DIR="$x11_tmp/runtime"
     export XDG_CONFIG_HOME XDG_RUNTIME_DIR
-    # -noreset: a keyboard layout set by a client that has gone stays.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$x11_tmp/display" >"$x11_tmp/xvfb.log" 2>&1 &
-    x11_pids="$! $x11_pids"
-    x11_until test -s "$x11_tmp/display" || x11_fail "Xvfb did not start: $(cat "$x11_tmp/xvfb.log")"
-    DISPLAY=":$(cat "$x11_tmp/display")"
-    export DISPLAY
+    xvfb_start "$x11_tmp" || x11_fail "$xvfb_error"
     # Keys must reach the focused window, not the one under the pointer.
     xdotool mousemove 1023 767
 }
