@@ -143,8 +143,27 @@ void CDialog::SendCommand(UINT nID)
         pApp->OnCmdMsg(nID);
 }
 
+void CDialog::SetCommandHandler(UINT nID, std::function<void()> fn)
+{
+    for (auto& handler : m_commandHandlers)
+        if (handler.first == nID)
+        {
+            handler.second = std::move(fn);
+            return;
+        }
+    m_commandHandlers.emplace_back(nID, std::move(fn));
+}
+
 bool CDialog::OnCmdMsg(UINT nID)
 {
+    for (const auto& handler : m_commandHandlers)
+        if (handler.first == nID && handler.second)
+        {
+            // A copy: the handler may replace itself.
+            const std::function<void()> fn = handler.second;
+            fn();
+            return true;
+        }
     static constexpr COMMANDENTRY<CDialog> kCommandMap[] = {
         { IDOK, IDOK, &CDialog::OnOK },
         { IDCANCEL, IDCANCEL, &CDialog::OnCancel },

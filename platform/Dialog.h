@@ -16,8 +16,11 @@
 // back when the box closes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Afx.h"
 #include "platform/CmdTarget.h"
@@ -63,6 +66,10 @@ public:
 
     void SetIcon(HICON hIcon, bool bBigIcon);
 
+    // Makes fn the handler of command nID (a click on control nID), ahead of
+    // the command map; a window gives each of a table's buttons its own.
+    void SetCommandHandler(UINT nID, std::function<void()> fn);
+
     // Sends command nID to this dialog's command map, and on to the
     // application's when the dialog has no handler for it.
     void SendCommand(UINT nID);
@@ -89,6 +96,7 @@ private:
     CDialog* m_pParentWnd;
     CDialogWindow* m_pWnd = nullptr;
     std::unique_ptr<CMenu> m_pSysMenu;
+    std::vector<std::pair<UINT, std::function<void()>>> m_commandHandlers;
     HICON m_hIconBig = nullptr;
     HICON m_hIconSmall = nullptr;
     bool m_bEnded = false;

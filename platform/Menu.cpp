@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "platform/Text.h"
 
 void CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const std::string& strNewItem)
 {
@@ -24,7 +23,7 @@ UINT CMenu::TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromK
             menu.addSeparator();
         else
         {
-            QAction* pAction = menu.addAction(AfxToQString(item.strText));
+            QAction* pAction = menu.addAction(QString::fromStdString(item.strText));
             pAction->setData(item.nID);
             if (!pFirst)
                 pFirst = pAction;

@@ -33,7 +33,7 @@ public:
     {
         UINT nFlags;
         UINT nID;
-        std::string strText; // Windows-1252; "&" marks the mnemonic
+        std::string strText; // UTF-8; "&" marks the mnemonic
     };
     const std::vector<ITEM>& GetItems() const { return m_items; }
 

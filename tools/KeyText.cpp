@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "text/Cp1252.h"
-#include "tools/KeySequence.h"
 
 namespace
 {
@@ -98,14 +97,6 @@ std::string KeyText::FromUtf8(std::string_view strUtf8)
         decoder.Feed(static_cast<unsigned char>(c), str);
     decoder.Finish(str);
     return str;
-}
-
-std::optional<std::string> KeyText::DecodeFieldText(std::string_view strText)
-{
-    const KEYSTEP step = ReadKeyToken("value=" + std::string(strText));
-    if (step.nKind != KS_TYPE)
-        return std::nullopt;
-    return step.strText;
 }
 
 std::string KeyText::EncodeFieldText(std::string_view strCp1252)

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "core/KeyTable.h"
 #include "platform/DataExchange.h"
 #include "platform/edit/Edit.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "ui/AboutDlg.h"
 
@@ -18,18 +18,8 @@
 // free, and stay below the system's own commands.
 static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX && IDM_ABOUTBOX < 0xF000);
 
-const COMMANDENTRY<CVornicDlg> CVornicDlg::s_commandMap[] = {
-    // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
-    { IDC_FIRST_KEY, IDC_LAST_KEY, nullptr, &CVornicDlg::OnKey },
-};
-
 CVornicDlg::CVornicDlg() : CDialog(IDD_VORNIC_DIALOG), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
-}
-
-bool CVornicDlg::OnCmdMsg(UINT nID)
-{
-    return DispatchCommand<CVornicDlg>(*this, s_commandMap, nID) || CDialog::OnCmdMsg(nID);
 }
 
 void CVornicDlg::DoDataExchange(CDataExchange* pDX)
@@ -37,6 +27,20 @@ void CVornicDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VALUE, m_strValue);
     DDX_Text(pDX, IDC_ERROR, m_strError);
+}
+
+void CVornicDlg::PullDisplay(std::string& strValue, std::string& strError)
+{
+    UpdateData(true);
+    strValue = m_strValue;
+    strError = m_strError;
+}
+
+void CVornicDlg::PushDisplay(const std::string& strValue, const std::string& strError)
+{
+    m_strValue = strValue;
+    m_strError = strError;
+    UpdateData(false);
 }
 
 bool CVornicDlg::OnInitDialog()
@@ -56,7 +60,11 @@ bool CVornicDlg::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
-    StartEngine();
+    // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
+    for (const KEYPADKEY& key : GetKeypad())
+        SetCommandHandler(static_cast<UINT>(key.nID), [this, nKey = key.nKey] { OnKey(nKey); });
+
+    m_engine.StartEngine();
     ShowEntryField();
     // The focus goes to the first control with a tab stop: the value field.
     return true;
@@ -101,23 +109,20 @@ bool ChangedUnheard(const CEdit* pEdit, size_t nChangesBefore)
 }
 } // namespace
 
-void CVornicDlg::OnKey(UINT nID)
+void CVornicDlg::OnKey(Key nKey)
 {
-    // 1022 lies in the range but is no key.
-    const KEYDEF* pKey = FindKeyById(static_cast<int>(nID));
-    if (!pKey)
-        return;
     const auto* pValue = qobject_cast<const CEdit*>(GetDlgItem(IDC_VALUE));
     const auto* pError = qobject_cast<const CEdit*>(GetDlgItem(IDC_ERROR));
     const size_t nValueChanges = ChangeCount(pValue);
     const size_t nErrorChanges = ChangeCount(pError);
 
-    PressKey(*this, *pKey);
+    PressKey(m_engine, nKey);
 
     ShowEntryField();
     // "=", MR and Clear give new texts wherever the focus is; another key is
     // heard when it changed a field that the focus is not in.
-    const bool bResult = pKey->nAction == KA_EQUALS || pKey->nAction == KA_MEMRECALL || pKey->nAction == KA_CLEAR;
+    const KeyAction nAction = GetKeyDef(nKey).nAction;
+    const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
     if (bResult || ChangedUnheard(pValue, nValueChanges) || ChangedUnheard(pError, nErrorChanges))
         Announce(Spoken(m_strValue) + " \xB1 " + Spoken(m_strError));
 }
@@ -126,5 +131,5 @@ void CVornicDlg::ShowEntryField()
 {
     // Only a screen reader is told: "±" is pressed while the keypad types
     // into the error field.
-    CheckDlgButton(IDC_PLUSMINUS, m_nEntryField == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(GetKeypadKey(Key::PlusMinus).nID, m_engine.GetEntryField() == 1 ? BST_CHECKED : BST_UNCHECKED);
 }

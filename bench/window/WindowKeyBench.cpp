@@ -27,6 +27,7 @@
 
 #include "platform/Resources.h"
 #include "res/Resources.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "ui/VornicDlg.h"
 
@@ -49,7 +50,7 @@ void Repaint()
 // A fresh calculator whose value field shows strValue.
 void ShowValue(const std::string& strValue)
 {
-    Click(IDC_CLEAR);
+    Click(KeypadId(Key::Clear));
     g_pDlg->m_strValue = strValue;
     g_pDlg->UpdateData(false);
     Repaint();
@@ -77,7 +78,7 @@ void BM_DigitButton(benchmark::State& state, size_t nLength)
     ShowValue(std::string(nLength, '7'));
     for (auto _ : state)
     {
-        Click(IDC_DIGIT1);
+        Click(KeypadId(Key::Digit1));
         Repaint();
     }
 }
@@ -135,7 +136,7 @@ void BM_DigitButtonReader(benchmark::State& state, size_t nLength, bool bListeni
     ShowValue(std::string(nLength, '7'));
     for (auto _ : state)
     {
-        Click(IDC_DIGIT1);
+        Click(KeypadId(Key::Digit1));
         Repaint();
     }
     if (bListening)
@@ -164,11 +165,11 @@ void BM_EqualsMillionPlaces(benchmark::State& state)
     {
         state.PauseTiming();
         ShowValue(strValue);
-        Click(IDC_DIVIDE);
-        Click(IDC_DIGIT3);
+        Click(KeypadId(Key::Divide));
+        Click(KeypadId(Key::Digit3));
         Repaint();
         state.ResumeTiming();
-        Click(IDC_EQUALS);
+        Click(KeypadId(Key::Equals));
         Repaint();
     }
     if (g_pDlg->m_strValue.size() != strValue.size())

@@ -240,7 +240,7 @@ class CSequence
 public:
     void AddKey(const KEYDEF& key)
     {
-        Add(key.pszAlias ? key.pszAlias : key.pszCaption);
+        Add(std::string(key.strAlias.empty() ? key.strToken : key.strAlias));
     }
     void AddTyped(int nField, const std::string& strText)
     {
@@ -296,11 +296,11 @@ TEST(EngineProperties, EveryOperationOnTurningPoints)
                                     "-0.25", "1.000", "10.5", "1e3", "inf", "-inf", "nan", "1e999" };
     const char* const kErrors[] = { "", "0.1", "-0.05", "0" };
     const char* const kOperations[] = { "+", "-", "*", "/", "Root", "Pow" };
-    const KEYDEF* pEquals = FindKeyByName("=");
+    const KEYDEF* pEquals = FindKeyByToken("=");
     ASSERT_NE(nullptr, pEquals);
     for (const char* pszOperation : kOperations)
     {
-        const KEYDEF* pOperation = FindKeyByName(pszOperation);
+        const KEYDEF* pOperation = FindKeyByToken(pszOperation);
         ASSERT_NE(nullptr, pOperation) << pszOperation;
         for (const char* pszA : kValues)
             for (const char* pszAError : kErrors)
