@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
+#include "platform/edit/Edit.h"
 #include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
@@ -88,6 +89,17 @@ QWidget* CDialog::GetSafeHwnd() const
 QWidget* CDialog::GetDlgItem(int nID) const
 {
     return m_pWnd ? m_pWnd->GetItem(nID) : nullptr;
+}
+
+CEdit* CDialog::GetEditCtrl(int nID) const
+{
+    return qobject_cast<CEdit*>(GetDlgItem(nID));
+}
+
+bool CDialog::IsFocused(int nID) const
+{
+    const QWidget* pItem = GetDlgItem(nID);
+    return pItem && pItem->hasFocus();
 }
 
 void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)

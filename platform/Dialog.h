@@ -28,6 +28,7 @@
 
 class CDataExchange;
 class CDialogWindow;
+class CEdit;
 class CMenu;
 class QWidget;
 
@@ -50,6 +51,11 @@ public:
     // While the window exists: the window, and its control nID; else nullptr.
     QWidget* GetSafeHwnd() const;
     QWidget* GetDlgItem(int nID) const;
+
+    // The edit control nID, or nullptr when there is none.
+    CEdit* GetEditCtrl(int nID) const;
+    // Whether control nID has the focus.
+    bool IsFocused(int nID) const;
 
     // The checked state of a button made with BS_CHECKSTATE; BST_UNCHECKED
     // for any other control.

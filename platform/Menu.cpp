@@ -7,6 +7,12 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/Resources.h"
+
+
+CMenu::CMenu() : m_items { { MF_STRING, SC_CLOSE, AfxLoadString(AFX_IDS_SCCLOSE) } }
+{
+}
 
 void CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const std::string& strNewItem)
 {

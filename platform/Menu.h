@@ -26,6 +26,9 @@ enum : UINT
 class CMenu
 {
 public:
+    // The standard items: Close (AFX_IDS_SCCLOSE).
+    CMenu();
+
     // Items appended later follow the standard ones.
     void AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const std::string& strNewItem = {});
 
@@ -44,5 +47,5 @@ public:
     UINT TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromKeyboard = false) const;
 
 private:
-    std::vector<ITEM> m_items { { MF_STRING, SC_CLOSE, "&Close" } };
+    std::vector<ITEM> m_items;
 };

@@ -126,6 +126,8 @@ const VERSIONINFO* AfxGetVersionInfo();
 
 // False, with str left alone, when the string table has no such string.
 bool AfxLoadString(UINT nID, std::string& str);
+// The string, or an empty one when the table has none.
+std::string AfxLoadString(UINT nID);
 
 // A text entry of the version block, or nullptr.
 const char* AfxGetVersionEntry(const char* pszKey);

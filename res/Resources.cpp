@@ -55,6 +55,15 @@ constexpr DLGTEMPLATE kDialogs[] = {
 
 constexpr STRINGRESOURCE kStrings[] = {
     { IDS_ABOUTBOX, "&About Vornic..." },
+    // The dialog layer's own texts.
+    { AFX_IDS_SCCLOSE, "&Close" },
+    { AFX_IDS_HELP_FAILED, "Failed to launch help." },
+    { AFX_IDS_EDIT_UNDO, "&Undo" },
+    { AFX_IDS_EDIT_CUT, "Cu&t" },
+    { AFX_IDS_EDIT_COPY, "&Copy" },
+    { AFX_IDS_EDIT_PASTE, "&Paste" },
+    { AFX_IDS_EDIT_DELETE, "&Delete" },
+    { AFX_IDS_EDIT_SELECT_ALL, "Select &All" },
 };
 
 

@@ -60,6 +60,15 @@ bool CVornicDlg::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
+    // Numbers are read with a point, whatever the keypad's layout shows; a
+    // field's change is noted so that a change the focus is not at is told.
+    for (int nField : { 0, 1 })
+        if (CEdit* pEdit = GetEditCtrl(nField == 0 ? IDC_VALUE : IDC_ERROR))
+        {
+            pEdit->SetKeypadDecimal(".");
+            pEdit->SetChangeHandler([this, nField] { m_bChanged[nField] = true; });
+        }
+
     // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
     for (const KEYPADKEY& key : GetKeypad())
         SetCommandHandler(static_cast<UINT>(key.nID), [this, nKey = key.nKey] { OnKey(nKey); });
@@ -95,35 +104,21 @@ std::string Spoken(const std::string& str)
         return "blank";
     return str.size() <= kMaxSpoken ? str : str.substr(0, kMaxSpoken) + "\x85";
 }
-
-size_t ChangeCount(const CEdit* pEdit)
-{
-    return pEdit ? pEdit->GetChangeCount() : 0;
-}
-
-// Whether the field changed while the focus was elsewhere, where a screen
-// reader does not follow it.
-bool ChangedUnheard(const CEdit* pEdit, size_t nChangesBefore)
-{
-    return pEdit && pEdit->GetChangeCount() != nChangesBefore && !pEdit->hasFocus();
-}
 } // namespace
 
 void CVornicDlg::OnKey(Key nKey)
 {
-    const auto* pValue = qobject_cast<const CEdit*>(GetDlgItem(IDC_VALUE));
-    const auto* pError = qobject_cast<const CEdit*>(GetDlgItem(IDC_ERROR));
-    const size_t nValueChanges = ChangeCount(pValue);
-    const size_t nErrorChanges = ChangeCount(pError);
-
+    m_bChanged[0] = m_bChanged[1] = false;
     PressKey(m_engine, nKey);
 
     ShowEntryField();
     // "=", MR and Clear give new texts wherever the focus is; another key is
-    // heard when it changed a field that the focus is not in.
+    // heard when it changed a field that the focus is not in, where a screen
+    // reader does not follow it.
     const KeyAction nAction = GetKeyDef(nKey).nAction;
     const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
-    if (bResult || ChangedUnheard(pValue, nValueChanges) || ChangedUnheard(pError, nErrorChanges))
+    const bool bUnheard = (m_bChanged[0] && !IsFocused(IDC_VALUE)) || (m_bChanged[1] && !IsFocused(IDC_ERROR));
+    if (bResult || bUnheard)
         Announce(Spoken(m_strValue) + " \xB1 " + Spoken(m_strError));
 }
 

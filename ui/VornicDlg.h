@@ -42,4 +42,6 @@ private:
     void ShowEntryField();
 
     CVornicEngine m_engine { *this };
+    // Whether the value and the error field changed during the current key.
+    bool m_bChanged[2] = { false, false };
 };

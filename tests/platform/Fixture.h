@@ -14,6 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "tests/platform/LayerStrings.h"
 
 namespace Fixture
 {
@@ -52,7 +53,7 @@ inline constexpr DLGTEMPLATE kDialogs[] = {
     { IDD_INNER, "Inner", 80, 40, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION, kInnerItems },
 };
 
-inline constexpr RESOURCETABLE kResources = { kDialogs, {}, {}, nullptr };
+inline constexpr RESOURCETABLE kResources = { kDialogs, LayerStrings::kStrings, {}, nullptr };
 
 // Records every command and system command it gets.
 class CFixtureDlg : public CDialog
