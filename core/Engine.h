@@ -25,15 +25,18 @@ enum class Operation
 
 // What the engine needs of the two fields. Display texts are Windows-1252,
 // one byte a character, since the reading rule counts the characters after
-// the point.
+// the point. Both operations are given the engine's own two texts, always
+// the same two strings, so that a display may bind its fields to them once
+// (as a dialog's data exchange does) and move no more than the fields hold.
 class IEngineDisplay
 {
 public:
     // Take the texts the value and error fields show now (typed, edited or
     // pasted there, unchanged) into strValue and strError.
     virtual void PullDisplay(std::string& strValue, std::string& strError) = 0;
-    // Make the value and error fields show strValue and strError.
-    virtual void PushDisplay(const std::string& strValue, const std::string& strError) = 0;
+    // Make the value and error fields show strValue and strError, leaving
+    // the texts as they are.
+    virtual void PushDisplay(std::string& strValue, std::string& strError) = 0;
 
 protected:
     ~IEngineDisplay() = default;

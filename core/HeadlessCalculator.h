@@ -70,7 +70,7 @@ protected:
     }
 
     // The fields show the display texts again: whatever was typed is gone.
-    void PushDisplay(const std::string&, const std::string&) override
+    void PushDisplay(std::string&, std::string&) override
     {
         for (int nField : { 0, 1 })
             if (m_bTyped[nField])

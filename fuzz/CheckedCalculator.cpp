@@ -65,7 +65,7 @@ int Code(Operation nOperation)
 }
 } // namespace
 
-void CCheckedCalculator::PushDisplay(const std::string& strValue, const std::string& strError)
+void CCheckedCalculator::PushDisplay(std::string& strValue, std::string& strError)
 {
     CHeadlessCalculator::PushDisplay(strValue, strError);
     m_pushes.emplace_back(strValue, strError);

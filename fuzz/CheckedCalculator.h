@@ -40,7 +40,7 @@ public:
     const CReferenceEngine& GetReference() const { return m_reference; }
 
 protected:
-    void PushDisplay(const std::string& strValue, const std::string& strError) override;
+    void PushDisplay(std::string& strValue, std::string& strError) override;
 
 private:
     void PressReference(const KEYDEF& key);

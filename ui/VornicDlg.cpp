@@ -25,22 +25,27 @@ CVornicDlg::CVornicDlg() : CDialog(IDD_VORNIC_DIALOG), m_hIcon(AfxGetApp() ? Afx
 void CVornicDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VALUE, m_strValue);
-    DDX_Text(pDX, IDC_ERROR, m_strError);
+    if (!m_pstrValue)
+        return; // the engine has not started
+    DDX_Text(pDX, IDC_VALUE, *m_pstrValue);
+    DDX_Text(pDX, IDC_ERROR, *m_pstrError);
+}
+
+void CVornicDlg::Exchange(std::string& strValue, std::string& strError, bool bSaveAndValidate)
+{
+    m_pstrValue = &strValue;
+    m_pstrError = &strError;
+    UpdateData(bSaveAndValidate);
 }
 
 void CVornicDlg::PullDisplay(std::string& strValue, std::string& strError)
 {
-    UpdateData(true);
-    strValue = m_strValue;
-    strError = m_strError;
+    Exchange(strValue, strError, true);
 }
 
-void CVornicDlg::PushDisplay(const std::string& strValue, const std::string& strError)
+void CVornicDlg::PushDisplay(std::string& strValue, std::string& strError)
 {
-    m_strValue = strValue;
-    m_strError = strError;
-    UpdateData(false);
+    Exchange(strValue, strError, false);
 }
 
 bool CVornicDlg::OnInitDialog()
@@ -119,7 +124,7 @@ void CVornicDlg::OnKey(Key nKey)
     const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
     const bool bUnheard = (m_bChanged[0] && !IsFocused(IDC_VALUE)) || (m_bChanged[1] && !IsFocused(IDC_ERROR));
     if (bResult || bUnheard)
-        Announce(Spoken(m_strValue) + " \xB1 " + Spoken(m_strError));
+        Announce(Spoken(m_engine.GetValueText()) + " \xB1 " + Spoken(m_engine.GetErrorText()));
 }
 
 void CVornicDlg::ShowEntryField()

@@ -22,26 +22,27 @@ public:
 
     HICON m_hIcon;
 
-    // The texts of the value and error fields as the data exchange last
-    // moved them.
-    std::string m_strValue;
-    std::string m_strError;
-
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSysCommand(UINT nID, LPARAM lParam) override;
 
 private:
-    // The engine sees the two fields through the dialog-data exchange.
+    // The engine sees the two fields through the dialog-data exchange, which
+    // binds them to the engine's two display texts.
     void PullDisplay(std::string& strValue, std::string& strError) override;
-    void PushDisplay(const std::string& strValue, const std::string& strError) override;
+    void PushDisplay(std::string& strValue, std::string& strError) override;
+    void Exchange(std::string& strValue, std::string& strError, bool bSaveAndValidate);
 
     // Every keypad button: its key's engine action.
     void OnKey(Key nKey);
     void ShowEntryField();
 
     CVornicEngine m_engine { *this };
+    // The engine's display texts, once it has exchanged them: "Exit" pulls
+    // into them too.
+    std::string* m_pstrValue = nullptr;
+    std::string* m_pstrError = nullptr;
     // Whether the value and the error field changed during the current key.
     bool m_bChanged[2] = { false, false };
 };

@@ -46,7 +46,7 @@ protected:
         CHeadlessCalculator::PullDisplay(strValue, strError);
         m_log.push_back("pull");
     }
-    void PushDisplay(const std::string& strValue, const std::string& strError) override
+    void PushDisplay(std::string& strValue, std::string& strError) override
     {
         CHeadlessCalculator::PushDisplay(strValue, strError);
         m_log.push_back("push " + strValue + "|" + strError);
@@ -173,7 +173,7 @@ public:
         strValue = m_strValue;
         strError = m_strError;
     }
-    void PushDisplay(const std::string& strValue, const std::string& strError) override
+    void PushDisplay(std::string& strValue, std::string& strError) override
     {
         m_strValue = strValue;
         m_strError = strError;

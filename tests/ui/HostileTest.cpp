@@ -279,8 +279,8 @@ private slots:
             QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton);
         });
         QCOMPARE(nResult, INT_PTR(IDOK));
-        QCOMPARE(dlg.m_strValue, strValue);
-        QCOMPARE(dlg.m_strError, strError);
+        QCOMPARE(dlg.GetEngine().GetValueText(), strValue);
+        QCOMPARE(dlg.GetEngine().GetErrorText(), strError);
     }
 };
 

@@ -252,7 +252,7 @@ private slots:
             }
         });
         QCOMPARE(nResult, INT_PTR(result));
-        QCOMPARE(QString::fromStdString(dlg.m_strValue), pulled);
+        QCOMPARE(QString::fromStdString(dlg.GetEngine().GetValueText()), pulled);
     }
 
     void SystemMenuHoldsCloseAndAbout()
@@ -375,7 +375,7 @@ private slots:
             const CEdit* pValue = Edit(dlg, IDC_VALUE);
             QCOMPARE(pValue->GetWindowText().size(), size_t(1000001));
             QCOMPARE(pValue->GetWindowText(), strHuge + "1");
-            QCOMPARE(dlg.m_strValue, strHuge + "1");
+            QCOMPARE(dlg.GetEngine().GetValueText(), strHuge + "1");
         });
     }
 
