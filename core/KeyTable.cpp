@@ -20,15 +20,5 @@ const KEYDEF* FindKeyByToken(std::string_view strToken)
 
 void PressKey(CVornicEngine& engine, Key nKey)
 {
-    const KEYDEF& key = GetKeyDef(nKey);
-    switch (key.nAction)
-    {
-    case KeyAction::Digit: engine.OnDigit(key.chDigit); break;
-    case KeyAction::ToggleField: engine.OnToggleField(); break;
-    case KeyAction::Operator: engine.OnOperator(key.nOperation); break;
-    case KeyAction::Equals: engine.OnEquals(); break;
-    case KeyAction::Clear: engine.OnClear(); break;
-    case KeyAction::MemoryStore: engine.OnMemoryStore(); break;
-    case KeyAction::MemoryRecall: engine.OnMemoryRecall(); break;
-    }
+    PressKeyOn(engine, GetKeyDef(nKey));
 }

@@ -146,5 +146,22 @@ constexpr const KEYDEF& GetKeyDef(Key nKey)
 // The key whose token or alias is exactly strToken (UTF-8), or nullptr.
 const KEYDEF* FindKeyByToken(std::string_view strToken);
 
+// Runs the key's action on engine: the calculator's engine, or another with
+// the same seven actions (the fuzzers' reference calculator).
+template <class ENGINE>
+void PressKeyOn(ENGINE& engine, const KEYDEF& key)
+{
+    switch (key.nAction)
+    {
+    case KeyAction::Digit: engine.OnDigit(key.chDigit); break;
+    case KeyAction::ToggleField: engine.OnToggleField(); break;
+    case KeyAction::Operator: engine.OnOperator(key.nOperation); break;
+    case KeyAction::Equals: engine.OnEquals(); break;
+    case KeyAction::Clear: engine.OnClear(); break;
+    case KeyAction::MemoryStore: engine.OnMemoryStore(); break;
+    case KeyAction::MemoryRecall: engine.OnMemoryRecall(); break;
+    }
+}
+
 // Runs the key's engine action.
 void PressKey(CVornicEngine& engine, Key nKey);

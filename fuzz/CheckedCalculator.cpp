@@ -78,16 +78,7 @@ void CCheckedCalculator::Type(int nField, std::string_view strText)
 
 void CCheckedCalculator::PressReference(const KEYDEF& key)
 {
-    switch (key.nAction)
-    {
-    case KeyAction::Digit: m_reference.OnDigit(key.chDigit); break;
-    case KeyAction::ToggleField: m_reference.OnToggleField(); break;
-    case KeyAction::Operator: m_reference.OnOperator(key.nOperation); break;
-    case KeyAction::Equals: m_reference.OnEquals(); break;
-    case KeyAction::Clear: m_reference.OnClear(); break;
-    case KeyAction::MemoryStore: m_reference.OnMemoryStore(); break;
-    case KeyAction::MemoryRecall: m_reference.OnMemoryRecall(); break;
-    }
+    PressKeyOn(m_reference, key);
 }
 
 std::string CCheckedCalculator::PressChecked(const KEYDEF& key)

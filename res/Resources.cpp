@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "res/Keypad.h"
+#include "res/LayerStrings.h"
 #include "res/Version.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
@@ -26,17 +27,33 @@ constexpr DLGITEMTEMPLATE kFixedItems[] = {
     { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy" },
 };
 
-// The calculator window: those, then the keypad's buttons.
-constexpr auto kVornicItems = [] {
-    std::array<DLGITEMTEMPLATE, std::size(kFixedItems) + std::size(kKeypad)> items {};
+// The rows of first, then those of second.
+template <class T, std::size_t nFirst, std::size_t nSecond>
+constexpr std::array<T, nFirst + nSecond> Join(const std::array<T, nFirst>& first, const std::array<T, nSecond>& second)
+{
+    std::array<T, nFirst + nSecond> rows {};
     std::size_t n = 0;
-    for (const DLGITEMTEMPLATE& item : kFixedItems)
-        items[n++] = item;
-    for (const KEYPADKEY& key : kKeypad)
-        items[n++] = { key.nID, CK_PUSHBUTTON, key.pszCaption, key.x, key.y, key.cx, key.cy, key.dwStyle,
-                       key.pszSpokenName, 0, key.pszTooltip };
+    for (const T& row : first)
+        rows[n++] = row;
+    for (const T& row : second)
+        rows[n++] = row;
+    return rows;
+}
+
+// The keypad's buttons, in its table's order.
+constexpr auto kKeypadItems = [] {
+    std::array<DLGITEMTEMPLATE, std::size(kKeypad)> items {};
+    for (std::size_t n = 0; n < std::size(kKeypad); ++n)
+    {
+        const KEYPADKEY& key = kKeypad[n];
+        items[n] = { key.nID, CK_PUSHBUTTON, key.pszCaption, key.x, key.y, key.cx, key.cy, key.dwStyle,
+                     key.pszSpokenName, 0, key.pszTooltip };
+    }
     return items;
 }();
+
+// The calculator window: the controls around the keypad, then its buttons.
+constexpr auto kVornicItems = Join(std::to_array(kFixedItems), kKeypadItems);
 
 constexpr DLGITEMTEMPLATE kAboutItems[] = {
     { IDC_STATIC, CK_ICON,       nullptr,                            10, 20,  20, 20, 0, "Kelvaro", IDR_MAINFRAME },
@@ -53,18 +70,12 @@ constexpr DLGTEMPLATE kDialogs[] = {
       DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems },
 };
 
-constexpr STRINGRESOURCE kStrings[] = {
+constexpr STRINGRESOURCE kProgramStrings[] = {
     { IDS_ABOUTBOX, "&About Vornic..." },
-    // The dialog layer's own texts.
-    { AFX_IDS_SCCLOSE, "&Close" },
-    { AFX_IDS_HELP_FAILED, "Failed to launch help." },
-    { AFX_IDS_EDIT_UNDO, "&Undo" },
-    { AFX_IDS_EDIT_CUT, "Cu&t" },
-    { AFX_IDS_EDIT_COPY, "&Copy" },
-    { AFX_IDS_EDIT_PASTE, "&Paste" },
-    { AFX_IDS_EDIT_DELETE, "&Delete" },
-    { AFX_IDS_EDIT_SELECT_ALL, "Select &All" },
 };
+
+// The program's strings and then the dialog layer's.
+constexpr auto kStrings = Join(std::to_array(kProgramStrings), std::to_array(kLayerStrings));
 
 
 // The window's own images, kVornic32 and kVornic16, made from the XPM files

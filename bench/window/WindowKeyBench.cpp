@@ -25,6 +25,7 @@
 
 #include "bench/BenchSummary.h"
 
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
 #include "res/Keypad.h"
@@ -51,8 +52,7 @@ void Repaint()
 void ShowValue(const std::string& strValue)
 {
     Click(KeypadId(Key::Clear));
-    g_pDlg->m_strValue = strValue;
-    g_pDlg->UpdateData(false);
+    g_pDlg->GetEditCtrl(IDC_VALUE)->SetWindowText(strValue);
     Repaint();
 }
 
@@ -172,7 +172,7 @@ void BM_EqualsMillionPlaces(benchmark::State& state)
         Click(KeypadId(Key::Equals));
         Repaint();
     }
-    if (g_pDlg->m_strValue.size() != strValue.size())
+    if (g_pDlg->GetEngine().GetValueText().size() != strValue.size())
         state.SkipWithError("the result does not have a million places");
 }
 
@@ -191,7 +191,7 @@ void BM_Paste(benchmark::State& state, size_t nLength)
         Repaint();
     }
     g_pDlg->UpdateData(true);
-    if (g_pDlg->m_strValue.size() != nLength)
+    if (g_pDlg->GetEngine().GetValueText().size() != nLength)
         state.SkipWithError("the paste did not arrive whole");
 }
 constexpr double kMaxKeySmall = 0.020; // a key with 1 MB in a field

@@ -14,7 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
-#include "tests/platform/LayerStrings.h"
+#include "res/LayerStrings.h"
 
 namespace Fixture
 {
@@ -53,7 +53,7 @@ inline constexpr DLGTEMPLATE kDialogs[] = {
     { IDD_INNER, "Inner", 80, 40, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION, kInnerItems },
 };
 
-inline constexpr RESOURCETABLE kResources = { kDialogs, LayerStrings::kStrings, {}, nullptr };
+inline constexpr RESOURCETABLE kResources = { kDialogs, kLayerStrings, {}, nullptr };
 
 // Records every command and system command it gets.
 class CFixtureDlg : public CDialog

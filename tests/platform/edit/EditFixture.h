@@ -16,7 +16,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
-#include "tests/platform/LayerStrings.h"
+#include "res/LayerStrings.h"
 
 namespace EditFixture
 {
@@ -24,7 +24,8 @@ namespace EditFixture
 inline std::unique_ptr<CEdit> MakeEdit(DWORD dwStyle, int nWidth = 105)
 {
     // The context menu's texts, as the program's string table gives them.
-    AfxSetResourceTable(LayerStrings::kResources);
+    static constexpr RESOURCETABLE kResources = { {}, kLayerStrings, {}, nullptr };
+    AfxSetResourceTable(kResources);
     auto pEdit = std::make_unique<CEdit>(dwStyle);
     // The calculator's rule: its numbers are read with a point.
     pEdit->SetKeypadDecimal(".");

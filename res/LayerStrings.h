@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// The dialog layer's own texts as a program supplies them in its string
-// table, for the tests of the layer alone; a table with only these.
+// The dialog layer's own texts in the program's words (the Close item of the
+// system menu, the message when help fails, the edit control's menu), for
+// the program's string table. The layer's tests take them from here too.
 #pragma once
 
 #include "platform/Resources.h"
 
-namespace LayerStrings
-{
-inline constexpr STRINGRESOURCE kStrings[] = {
+inline constexpr STRINGRESOURCE kLayerStrings[] = {
     { AFX_IDS_SCCLOSE, "&Close" },
     { AFX_IDS_HELP_FAILED, "Failed to launch help." },
     { AFX_IDS_EDIT_UNDO, "&Undo" },
@@ -19,6 +18,3 @@ inline constexpr STRINGRESOURCE kStrings[] = {
     { AFX_IDS_EDIT_DELETE, "&Delete" },
     { AFX_IDS_EDIT_SELECT_ALL, "Select &All" },
 };
-
-inline constexpr RESOURCETABLE kResources = { {}, kStrings, {}, nullptr };
-} // namespace LayerStrings
