@@ -9,21 +9,6 @@ void CVornicEngine::StartEngine()
     m_bMemoryEmpty = true;
 }
 
-CVornicEngine& CVornicEngine::operator=(const CVornicEngine& other)
-{
-    m_strValue = other.m_strValue;
-    m_strError = other.m_strError;
-    m_accum = other.m_accum;
-    m_operand = other.m_operand;
-    m_result = other.m_result;
-    m_memory = other.m_memory;
-    m_nPendingOp = other.m_nPendingOp;
-    m_nLastOp = other.m_nLastOp;
-    m_nEntryField = other.m_nEntryField;
-    m_bMemoryEmpty = other.m_bMemoryEmpty;
-    return *this;
-}
-
 ENGINESTATE CVornicEngine::State() const
 {
     return { m_accum, m_operand, m_result, m_memory, m_nPendingOp, m_nLastOp, m_nEntryField, m_bMemoryEmpty };

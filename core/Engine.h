@@ -58,14 +58,14 @@ struct ENGINESTATE
 class CVornicEngine
 {
 public:
-    explicit CVornicEngine(IEngineDisplay& display) : m_pDisplay(&display) {}
+    explicit CVornicEngine(IEngineDisplay& display) : m_display(display) {}
     // A copy of other's state that shows on display.
     CVornicEngine(const CVornicEngine& other, IEngineDisplay& display) : CVornicEngine(other)
     {
-        m_pDisplay = &display;
+        m_display.pDisplay = &display;
     }
     // Takes other's state; the display stays this engine's.
-    CVornicEngine& operator=(const CVornicEngine& other);
+    CVornicEngine& operator=(const CVornicEngine& other) = default;
 
     // Called once at start-up, after the empty fields are shown.
     void StartEngine();
@@ -87,10 +87,19 @@ public:
 private:
     CVornicEngine(const CVornicEngine&) = default;
 
-    void PullDisplay() { m_pDisplay->PullDisplay(m_strValue, m_strError); }
-    void PushDisplay() { m_pDisplay->PushDisplay(m_strValue, m_strError); }
+    void PullDisplay() { m_display.pDisplay->PullDisplay(m_strValue, m_strError); }
+    void PushDisplay() { m_display.pDisplay->PushDisplay(m_strValue, m_strError); }
 
-    IEngineDisplay* m_pDisplay;
+    // The display an engine shows on, which taking another engine's state
+    // leaves as it is: every other member is state and is copied.
+    struct DISPLAYLINK
+    {
+        explicit DISPLAYLINK(IEngineDisplay& display) : pDisplay(&display) {}
+        DISPLAYLINK(const DISPLAYLINK&) = default;
+        DISPLAYLINK& operator=(const DISPLAYLINK&) { return *this; }
+        IEngineDisplay* pDisplay;
+    };
+    DISPLAYLINK m_display;
 
     std::string m_strValue;
     std::string m_strError;

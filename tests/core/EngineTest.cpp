@@ -191,6 +191,25 @@ TEST(EngineState, OperatorNoneDoesNothing)
     EXPECT_EQ("4", display.m_strValue);
 }
 
+// A copy, made or assigned, goes on from the same state on fields of its
+// own: 2 + 3 in both, then 4 typed over the copy's 3 and = there alone.
+TEST(EngineState, CopiesKeepTheirOwnFields)
+{
+    CHeadlessCalculator original;
+    ASSERT_TRUE(PlayKeys(original, "2 + 3"));
+    CHeadlessCalculator made(original);
+    CHeadlessCalculator assigned;
+    assigned = original;
+    for (CHeadlessCalculator* pCopy : { &made, &assigned })
+    {
+        pCopy->SetField(0, "4");
+        ASSERT_TRUE(PlayKeys(*pCopy, "="));
+        EXPECT_EQ("6", pCopy->GetField(0));
+        EXPECT_EQ("3", original.GetField(0));
+        EXPECT_EQ(Operation::Add, original.State().nPendingOp);
+    }
+}
+
 TEST(EngineState, HandTypedHugeTextIsReadAndKept)
 {
     CHeadlessCalculator calc;
