@@ -15,6 +15,7 @@
 #include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 #include "platform/WinApp.h"
 
 namespace
@@ -94,6 +95,18 @@ QWidget* CDialog::GetDlgItem(int nID) const
 CEdit* CDialog::GetEditCtrl(int nID) const
 {
     return qobject_cast<CEdit*>(GetDlgItem(nID));
+}
+
+std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut) const
+{
+    const CEdit* pEdit = GetEditCtrl(nID);
+    if (!pEdit)
+        return {};
+    const std::string_view strText = pEdit->GetWindowText();
+    std::string str = AfxToQString(strText.substr(0, nMaxChars)).toStdString();
+    if (strText.size() > nMaxChars)
+        str += strCut;
+    return str;
 }
 
 bool CDialog::IsFocused(int nID) const

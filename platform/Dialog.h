@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,8 +63,12 @@ public:
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
 
-    // Tells a screen reader strText (Windows-1252), for a change it would
-    // not otherwise hear of; nothing shows on the screen.
+    // The text of edit control nID in UTF-8: at most nMaxChars characters,
+    // and strCut after them when the text goes on.
+    std::string GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut = {}) const;
+
+    // Tells a screen reader strText (UTF-8), for a change it would not
+    // otherwise hear of; nothing shows on the screen.
     void Announce(std::string_view strText);
 
     // The window's system menu, or nullptr when its template has none (or the

@@ -95,21 +95,16 @@ void CVornicDlg::OnSysCommand(UINT nID, LPARAM lParam)
         CDialog::OnSysCommand(nID, lParam);
 }
 
-namespace
+std::string CVornicDlg::Spoken(int nID) const
 {
-// A screen reader hears this much of each field; nobody listens to a
-// million digits.
-constexpr size_t kMaxSpoken = 100;
-
-// An empty field is heard as "blank", as a screen reader says of an empty
-// line, rather than as nothing around the "±".
-std::string Spoken(const std::string& str)
-{
-    if (str.empty())
-        return "blank";
-    return str.size() <= kMaxSpoken ? str : str.substr(0, kMaxSpoken) + "\x85";
+    // A screen reader hears this much of each field; nobody listens to a
+    // million digits.
+    constexpr size_t kMaxSpoken = 100;
+    const std::string str = GetDlgItemText(nID, kMaxSpoken, "…");
+    // An empty field is heard as "blank", as a screen reader says of an
+    // empty line, rather than as nothing around the "±".
+    return str.empty() ? "blank" : str;
 }
-} // namespace
 
 void CVornicDlg::OnKey(Key nKey)
 {
@@ -124,7 +119,7 @@ void CVornicDlg::OnKey(Key nKey)
     const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
     const bool bUnheard = (m_bChanged[0] && !IsFocused(IDC_VALUE)) || (m_bChanged[1] && !IsFocused(IDC_ERROR));
     if (bResult || bUnheard)
-        Announce(Spoken(m_engine.GetValueText()) + " \xB1 " + Spoken(m_engine.GetErrorText()));
+        Announce(Spoken(IDC_VALUE) + " ± " + Spoken(IDC_ERROR));
 }
 
 void CVornicDlg::ShowEntryField()

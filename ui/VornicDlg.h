@@ -37,6 +37,8 @@ private:
     // Every keypad button: its key's engine action.
     void OnKey(Key nKey);
     void ShowEntryField();
+    // What a screen reader is told of field nID.
+    std::string Spoken(int nID) const;
 
     CVornicEngine m_engine { *this };
     // The engine's display texts, once it has exchanged them: "Exit" pulls
