@@ -29,8 +29,9 @@
 # VORNIC_SESSION_PORTAL (1 when the portal runs), VORNIC_SESSION_DARK (1 in
 # the dark style), and VORNIC_SESSION_SWITCH, a command that switches the
 # style as the desktop would: `$VORNIC_SESSION_SWITCH portal dark` sets
-# GSettings' color-scheme and theme (the portal tells of both),
-# `$VORNIC_SESSION_SWITCH xsettings light` the XSETTINGS theme.
+# GSettings' color-scheme ('prefer-dark' or 'prefer-light') and theme (the
+# portal tells of both), `$VORNIC_SESSION_SWITCH xsettings light` the
+# XSETTINGS theme.
 # A piece that cannot start fails the run (status 1).
 set -eu
 
@@ -234,7 +235,8 @@ theme=\$([ "\$2" = dark ] && echo Adwaita-dark || echo Adwaita)
 case "\$1 \$2" in
 "portal dark" | "portal light")
     [ "$portal" = 1 ] || { echo "switch-style: this session has no portal" >&2; exit 1; }
-    gsettings set org.gnome.desktop.interface color-scheme \$([ "\$2" = dark ] && echo prefer-dark || echo default)
+    # Light as a preference of its own, so that the portal alone decides.
+    gsettings set org.gnome.desktop.interface color-scheme \$([ "\$2" = dark ] && echo prefer-dark || echo prefer-light)
     gsettings set org.gnome.desktop.interface gtk-theme "\$theme" ;;
 "xsettings dark" | "xsettings light")
     [ -n "$xsettingsd_pid" ] || { echo "switch-style: this session has no XSETTINGS manager" >&2; exit 1; }
