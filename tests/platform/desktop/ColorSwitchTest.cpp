@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "platform/desktop/ColorScheme.h"
@@ -75,6 +76,16 @@ private slots:
     void firstFrameHasTheDesktopsStyle()
     {
         const bool bDark = SessionFlag("VORNIC_SESSION_DARK");
+        if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        {
+            // The style asked for keeps its own colours.
+            QWidget wnd;
+            wnd.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+            QCOMPARE(QApplication::style()->name(), qEnvironmentVariable("QT_STYLE_OVERRIDE").toLower());
+            QVERIFY(!IsStyle(wnd, false) && !IsStyle(wnd, true));
+            QSKIP("the style asked for keeps its own colours");
+        }
         QWidget wnd;
         new QPushButton(QStringLiteral("5"), &wnd);
         CFirstPaint first;
@@ -90,6 +101,11 @@ private slots:
     void switchesLive_data()
     {
         QTest::addColumn<QString>("strWay");
+        if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        {
+            QTest::newRow("style asked for") << QString();
+            return;
+        }
         // The portal's color-scheme decides where it states a preference,
         // the XSETTINGS theme where it does not: first, while the light
         // session's portal states none; the portal's switch states one.
@@ -102,6 +118,8 @@ private slots:
     void switchesLive()
     {
         QFETCH(QString, strWay);
+        if (strWay.isEmpty())
+            QSKIP("the style asked for keeps its own colours");
         QWidget wnd;
         wnd.resize(200, 100);
         wnd.show();
