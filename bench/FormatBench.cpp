@@ -28,7 +28,7 @@ struct NUMBERSET
 const std::vector<NUMBERSET>& GetNumberSets()
 {
     static const std::vector<NUMBERSET> sets = {
-        // Results as the calculator shows them: 3.74 and 0.27, 6.0 and 0.69.
+        // Results as the calculator shows them: 3.75 and 0.27, 6.0 and 0.69.
         { "short",
           { { 3.75, 2 }, { 0.275, 2 }, { 6.0, 1 }, { 0.69, 2 }, { 12.0, 0 }, { 1.4142135623730951, 2 },
             { 2.25, 1 }, { -0.75, 2 } } },

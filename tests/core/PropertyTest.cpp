@@ -198,7 +198,8 @@ TEST(FormattingProperties, ToleranceIsOneUnitOfTheLastPlace)
         int nDecimals;
         bool bPasses;
     } cases[] = {
-        // 3.75 is exact in binary: the formatter writes 3.74, one unit low
+        // 3.75 is exact in binary: the decimal digits are 3.75, the classic
+        // ones 3.74, one unit low
         { "3.75", 3.75, 2, true },
         { "3.74", 3.75, 2, true },
         { "3.76", 3.75, 2, true },   // one unit high, where a quotient rounds up

@@ -33,7 +33,7 @@ TEST(KeyDriverArguments, PrintsOneLineForTheKeys)
 {
     RUN run = RunDriver({ "1", ".", "5", "\xC2\xB1", ".", "1", "\xC3\x97", "2", "\xC2\xB1", ".", "0", "5", "=", "=", "=" });
     EXPECT_EQ(0, run.nStatus);
-    EXPECT_EQ("12.0\t1.69\n", run.strOut);
+    EXPECT_EQ("12.0\t1.70\n", run.strOut);
     EXPECT_EQ("", run.strErr);
 }
 
@@ -42,6 +42,44 @@ TEST(KeyDriverArguments, AliasesAndTrace)
     RUN run = RunDriver({ "--trace", "6", "pm", "1", "*", "2", "/", "3", "=" });
     EXPECT_EQ(0, run.nStatus);
     EXPECT_EQ("6\t\n6\t\n6\t1\n\t\n2\t\n\t\n3\t\n4\t0\n", run.strOut);
+}
+
+// The same keys with the decimal digits and with --classic-digits, which
+// shows what the program showed before; each sequence read from standard
+// input starts a fresh calculator with the rule of the command line.
+TEST(KeyDriverArguments, ClassicDigitsShowTheEarlierTexts)
+{
+    struct
+    {
+        const char* pszKeys;
+        const char* pszDecimal;
+        const char* pszClassic;
+    } cases[] = {
+        { "value=0.3 + 0 =", "0.3\t0\n", "0.2\t0\n" },
+        { "value=1.5 + value=2.25 =", "3.75\t0\n", "3.74\t0\n" },
+        { "value=0.7 + 0 = + 0 = + 0 =", "0.7\t0\n", "0.5\t0\n" },
+        { "value=0.3 - value=0.1 =", "0.2\t0\n", "0.1\t0\n" },
+        { "value=12.5 error=0.3 \xC3\x97 4 =", "50.0\t1.2\n", "50.0\t1.1\n" },
+        { "4 4 7 . 4 2 2 7 8 \xC3\x97 value=11. =", "4921.65058\t0.00000\n", "4921.65057\t0.00000\n" },
+        { "1 . 5 \xC2\xB1 . 1 \xC3\x97 2 \xC2\xB1 . 0 5 = = =", "12.0\t1.70\n", "12.0\t1.69\n" },
+    };
+    std::string strInput, strDecimal, strClassic;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.pszDecimal, RunDriver({}, std::string(c.pszKeys) + "\n").strOut) << c.pszKeys;
+        EXPECT_EQ(c.pszClassic, RunDriver({ "--classic-digits" }, std::string(c.pszKeys) + "\n").strOut) << c.pszKeys;
+        strInput += std::string(c.pszKeys) + "\n";
+        strDecimal += c.pszDecimal;
+        strClassic += c.pszClassic;
+    }
+    EXPECT_EQ(strDecimal, RunDriver({}, strInput).strOut);
+    RUN run = RunDriver({ "--classic-digits" }, strInput);
+    EXPECT_EQ(0, run.nStatus);
+    EXPECT_EQ(strClassic, run.strOut);
+    EXPECT_EQ("", run.strErr);
+    // On the command line, and with --trace after it.
+    EXPECT_EQ("1.2.3\t\n\t\n0\t\n1.199\t0\n",
+              RunDriver({ "--classic-digits", "--trace", "value=1.2.3", "+", "0", "=" }).strOut);
 }
 
 TEST(KeyDriverArguments, UnknownKeyPlaysNothing)
