@@ -15,12 +15,17 @@
 #include "core/Measured.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "core/MeasuredDigits.h"
+#include "core/PowersOfTen.h"
 
 namespace
 {
@@ -38,19 +43,24 @@ struct DIGITS
 };
 
 // The digits and exponent of a to_chars text in scientific notation,
-// "d[.ddd]e[+-]XX".
+// "d[.ddd]e[+-]XX[X]".
 DIGITS ReadScientific(const char* p, const char* pEnd)
 {
     DIGITS digits{};
-    for (; p < pEnd && *p != 'e'; ++p)
-        if (*p != '.')
-            digits.sz[digits.nCount++] = *p;
-    ++p; // the 'e'
-    const bool bNegative = *p == '-';
+    // The exponent has two or three digits.
+    const char* const pE = pEnd[-4] == 'e' ? pEnd - 4 : pEnd - 5;
+    digits.sz[0] = p[0];
+    digits.nCount = 1;
+    if (pE - p > 2)
+    {
+        // "d.ddd": the digits after the point follow the first.
+        std::memcpy(digits.sz + 1, p + 2, static_cast<size_t>(pE - p - 2));
+        digits.nCount = static_cast<int>(pE - p - 1);
+    }
     int nExponent = 0;
-    for (++p; p < pEnd; ++p)
-        nExponent = nExponent * 10 + (*p - '0');
-    digits.nLead = bNegative ? -nExponent : nExponent;
+    for (const char* q = pE + 2; q < pEnd; ++q)
+        nExponent = nExponent * 10 + (*q - '0');
+    digits.nLead = pE[1] == '-' ? -nExponent : nExponent;
     return digits;
 }
 
@@ -106,6 +116,105 @@ DIGITS RoundedTo15(double v, const DIGITS& shortest)
     return d;
 }
 
+// The largest e with 10^e <= v, exactly, for a normal double v.
+int LeadingPosition(double v)
+{
+    // From the binary exponent, log10(2) ~ 1233 / 4096: off by at most one.
+    const int nBinary = static_cast<int>((std::bit_cast<uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int nLead = (nBinary * 1233) >> 12;
+    if (nLead > PowersOfTen::kHighest)
+        nLead = PowersOfTen::kHighest;
+    while (nLead < PowersOfTen::kHighest && PowersOfTen::IsAtLeast(v, nLead + 1))
+        ++nLead;
+    while (!PowersOfTen::IsAtLeast(v, nLead))
+        --nLead;
+    return nLead;
+}
+
+// The text of the integer m / 10^nDecimals, which has at most 15 digits.
+std::string FixedPoint(uint64_t m, int nDecimals, bool bNegative)
+{
+    char sz[24];
+    const char* const pEnd = std::to_chars(sz, sz + sizeof sz, m).ptr;
+    const size_t nDigits = static_cast<size_t>(pEnd - sz);
+    const size_t nPlaces = static_cast<size_t>(nDecimals);
+    // At least one digit before the point.
+    const size_t nWidth = std::max(nDigits, nPlaces + 1);
+    std::string str(size_t{ bNegative } + nWidth + (nPlaces != 0 ? 1 : 0), '0');
+    char* p = str.data() + (bNegative ? 1 : 0);
+    if (bNegative)
+        str[0] = '-';
+    const size_t nInteger = nWidth - nPlaces;
+    // The digits end at the last place; the 0s before them are in place.
+    char* const pLast = p + nWidth + (nPlaces != 0 ? 1 : 0);
+    if (nPlaces == 0)
+        std::memcpy(pLast - nDigits, sz, nDigits);
+    else
+    {
+        const size_t nFraction = std::min(nDigits, nPlaces);
+        std::memcpy(pLast - nFraction, pEnd - nFraction, nFraction);
+        if (nDigits > nPlaces)
+            std::memcpy(p + nInteger - (nDigits - nPlaces), sz, nDigits - nPlaces);
+        p[nInteger] = '.';
+    }
+    return str;
+}
+
+constexpr uint64_t kPowers[] = { 1,
+                                 10,
+                                 100,
+                                 1000,
+                                 10000,
+                                 100000,
+                                 1000000,
+                                 10000000,
+                                 100000000,
+                                 1000000000,
+                                 10000000000,
+                                 100000000000,
+                                 1000000000000,
+                                 10000000000000,
+                                 100000000000000,
+                                 1000000000000000 };
+
+// The everyday case without to_chars: every shown position lies among D's
+// first 14 digits. With e the leading position and p = 14 - e, D is v 10^p
+// rounded to an integer n: 10^p is exact for p <= 22, and the product,
+// below 10^15 < 2^50, is off by at most 1/16, so it rounds as the exact
+// product does unless it lies that close to a half. The text is then
+// n / 10^(p - d), integer division, with d places. Otherwise nothing is
+// written, and whether the shortest digits are shown is said in bShortest.
+std::optional<std::string> WriteFromProduct(double v, int nDecimals, bool bNegative, bool& bShortest)
+{
+    bShortest = false;
+    if (!(v >= DBL_MIN))
+        return std::nullopt;
+    const int nLead = LeadingPosition(v);
+    // D's leading position is e, or e + 1 where the rounding carries.
+    const long long nShown = static_cast<long long>(nLead) + nDecimals + 1;
+    if (nShown > kShownFromKept)
+    {
+        bShortest = true;
+        return std::nullopt;
+    }
+    const int nPower = kKeptDigits - 1 - nLead;
+    if (nPower > 22)
+        return std::nullopt;
+    const double y = v * PowersOfTen::Nearest(nPower);
+    const double dFloor = std::floor(y);
+    const double f = y - dFloor;
+    if (f > 0.5 - 0.0625 && f < 0.5 + 0.0625)
+        return std::nullopt;
+    const uint64_t n = static_cast<uint64_t>(dFloor) + (f > 0.5 ? 1 : 0);
+    if (n >= kPowers[kKeptDigits] && nShown == kShownFromKept)
+    {
+        bShortest = true;
+        return std::nullopt;
+    }
+    // nPower - nDecimals = 14 - e - d >= 1 here.
+    return FixedPoint(n / kPowers[nPower - nDecimals], nDecimals, bNegative);
+}
+
 // The digits cut to nDecimals places: integer positions (at least "0"),
 // then "." and the first nDecimals places; positions the digits do not
 // reach are 0.
@@ -136,7 +245,14 @@ std::string Cut(const DIGITS& digits, int nDecimals, bool bNegative)
 
 std::string MeasuredDigits::WriteDecimal(double v, int nDecimals, bool bNegative)
 {
+    bool bShortest = false;
+    if (v == 0)
+        return FixedPoint(0, nDecimals, bNegative);
+    if (std::optional<std::string> str = WriteFromProduct(v, nDecimals, bNegative, bShortest))
+        return std::move(*str);
     const DIGITS shortest = Shortest(v);
+    if (bShortest)
+        return Cut(shortest, nDecimals, bNegative);
     const DIGITS kept = RoundedTo15(v, shortest);
     // Positions kept.nLead down to -nDecimals are shown.
     if (static_cast<long long>(kept.nLead) + nDecimals + 1 <= kShownFromKept)
