@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -211,8 +212,10 @@ std::optional<std::string> WriteFromProduct(double v, int nDecimals, bool bNegat
         bShortest = true;
         return std::nullopt;
     }
-    // nPower - nDecimals = 14 - e - d >= 1 here.
-    return FixedPoint(n / kPowers[nPower - nDecimals], nDecimals, bNegative);
+    // The digits below the last place go: 14 - e - d >= 0 of them, and
+    // past 15 that is all of n.
+    const size_t nCut = static_cast<size_t>(nPower - nDecimals);
+    return FixedPoint(nCut < std::size(kPowers) ? n / kPowers[nCut] : 0, nDecimals, bNegative);
 }
 
 // The digits cut to nDecimals places: integer positions (at least "0"),
