@@ -188,29 +188,36 @@ TEST(KeyDriverFieldTexts, EscapesAndCodePage)
 
 TEST(KeyDriverFieldTexts, MalformedEscapeIsAnError)
 {
+    // The message quotes the escape and the token with the output's escapes:
+    // the backslash as \\.
     const char kEscapes[] = "; the escapes are \\\\ \\s \\t \\n \\v \\f \\r \\xHH\n";
     const struct
     {
         const char* pszToken;
-        const char* pszEscape;
+        const char* pszMessage;
     } cases[] = {
-        { "value=\\", "\\" },          { "value=\\q", "\\q" },       { "value=\\x4", "\\x4" },
-        { "value=\\xG0", "\\xG0" },     { "value=\\xZZ", "\\xZZ" },   { "value=\\x", "\\x" },
-        { "error=1\\", "\\" },          { "value=7\\q\\t", "\\q" },  { "value=\\\xC3\xA9", "\\\xC3\xA9" },
-        { "value=1\\x\xC3\xA9", "\\x\xC3\xA9" },
+        { "value=\\", "malformed escape '\\\\' in 'value=\\\\'" },
+        { "value=\\q", "malformed escape '\\\\q' in 'value=\\\\q'" },
+        { "value=\\x4", "malformed escape '\\\\x4' in 'value=\\\\x4'" },
+        { "value=\\xG0", "malformed escape '\\\\xG0' in 'value=\\\\xG0'" },
+        { "value=\\xZZ", "malformed escape '\\\\xZZ' in 'value=\\\\xZZ'" },
+        { "value=\\x", "malformed escape '\\\\x' in 'value=\\\\x'" },
+        { "error=1\\", "malformed escape '\\\\' in 'error=1\\\\'" },
+        { "value=7\\q\\t", "malformed escape '\\\\q' in 'value=7\\\\q\\\\t'" },
+        { "value=\\\xC3\xA9", "malformed escape '\\\\\xC3\xA9' in 'value=\\\\\xC3\xA9'" },
+        { "value=1\\x\xC3\xA9", "malformed escape '\\\\x\xC3\xA9' in 'value=1\\\\x\xC3\xA9'" },
     };
     for (const auto& c : cases)
     {
         RUN run = RunDriver({ c.pszToken });
         EXPECT_EQ(1, run.nStatus) << c.pszToken;
         EXPECT_EQ("", run.strOut) << c.pszToken;
-        EXPECT_EQ(std::string("vornic-keys: malformed escape '") + c.pszEscape + "' in '" + c.pszToken + "'" + kEscapes,
-                  run.strErr);
+        EXPECT_EQ(std::string("vornic-keys: ") + c.pszMessage + kEscapes, run.strErr);
     }
     RUN run = RunDriver({}, "1 +\n2 value=\\q + 3\n");
     EXPECT_EQ(1, run.nStatus);
     EXPECT_EQ("\t\n", run.strOut);
-    EXPECT_EQ(std::string("vornic-keys: line 2: malformed escape '\\q' in 'value=\\q'") + kEscapes, run.strErr);
+    EXPECT_EQ(std::string("vornic-keys: line 2: malformed escape '\\\\q' in 'value=\\\\q'") + kEscapes, run.strErr);
 }
 
 // Messages quote a token as it was written: bytes that are not UTF-8 and
@@ -227,6 +234,11 @@ TEST(KeyDriverMessages, QuoteTheTokenAsWritten)
         { "a\x01\x7F\xC2\x85" "b", "'a\\x01\\x7F\\xC2\\x85b'" },
         { "\xE2\x82", "'\\xE2\\x82'" },
         { "\xC0\xAF", "'\\xC0\\xAF'" },
+        // A backslash as the output writes it, so the text \x00 and the
+        // byte 0 differ; tab, newline and carriage return by name.
+        { "\\x00", "'\\\\x00'" },
+        { std::string("\0", 1), "'\\x00'" },
+        { "a\tb\nc\rd", "'a\\tb\\nc\\rd'" },
     };
     for (const auto& c : cases)
     {
@@ -239,6 +251,14 @@ TEST(KeyDriverMessages, QuoteTheTokenAsWritten)
               RunDriver({ std::string(1000000, 'x') }).strErr);
     EXPECT_EQ("vornic-keys: line 1: unknown key '\xC3\x97" + std::string(59, 'y') + "...' (102 bytes)\n",
               RunDriver({}, "\xC3\x97" + std::string(100, 'y')).strErr);
+}
+
+// A line with the text \x00 and a line with the byte 0.
+TEST(KeyDriverMessages, BackslashAndByteAreToldApart)
+{
+    RUN run = RunDriver({}, std::string("\\x00\n\0\n", 6));
+    EXPECT_EQ(1, run.nStatus);
+    EXPECT_EQ("vornic-keys: line 1: unknown key '\\\\x00'\nvornic-keys: line 2: unknown key '\\x00'\n", run.strErr);
 }
 
 TEST(KeyDriverMessages, TraceShowsTheKeysBeforeAnUnknownOne)
