@@ -14,8 +14,22 @@ set -eu
 cd "$(dirname "$0")/.."
 BUDGET=${1:-60}
 JOBS=${JOBS:-4}
-# The fuzz targets that run on every break.
-TARGETS='read format engine'
+# The fuzz targets that race on a break, and for how long. The reading
+# break is for fuzz-read alone, within CI's 30 s: its dictionary must reach
+# the long mantissas on its own (the formatter's read-back check catches it
+# too, which would stop it first).
+targets_of() {
+    case $1 in
+    fast-read-26) echo read ;;
+    *) echo read format engine ;;
+    esac
+}
+budget_of() {
+    case $1 in
+    fast-read-26) [ "$BUDGET" -lt 30 ] && echo "$BUDGET" || echo 30 ;;
+    *) echo "$BUDGET" ;;
+    esac
+}
 # The suites of tests/core/PropertyTest.cpp.
 PROPERTY_TESTS='ReadingProperties.*:FormattingProperties.*:EngineProperties.*'
 
@@ -97,7 +111,7 @@ fuzz() {
     [ "$1" = format ] || dict="-dict=fuzz/number.dict"
     start=$(now_ms)
     # shellcheck disable=SC2086
-    "$scratch/build-fuzz/fuzz-$1" -max_total_time="$BUDGET" -max_len=4096 -timeout=2 -rss_limit_mb=4096 \
+    "$scratch/build-fuzz/fuzz-$1" -max_total_time="$SECONDS_NOW" -max_len=4096 -timeout=2 -rss_limit_mb=4096 \
         -print_final_stats=1 $dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 &
     echo $! >"$work/pid"
     rc=0
@@ -107,7 +121,7 @@ fuzz() {
         return
     fi
     if [ $rc -eq 0 ]; then
-        echo "  fuzz-$1: not caught in ${BUDGET} s"
+        echo "  fuzz-$1: not caught in ${SECONDS_NOW} s"
         return
     fi
     seconds=$(( ($(now_ms) - start) / 100 ))
@@ -133,6 +147,8 @@ while IFS='|' read -r name file edit; do
     build || setup_failed "$name does not build, see $scratch/build.log"
 
     # The targets at once, each one process; the first catch ends the others.
+    TARGETS=$(targets_of "$name")
+    SECONDS_NOW=$(budget_of "$name")
     for target in $TARGETS; do
         : >"$scratch/$target.line"
         fuzz "$target" "$name" >"$scratch/$target.line" &
@@ -143,7 +159,11 @@ while IFS='|' read -r name file edit; do
             [ -s "$scratch/$target.line" ] || done_all=no
         done
         [ $done_all = yes ] && break
-        if grep -q CAUGHT $(for target in $TARGETS; do echo "$scratch/$target.line"; done); then
+        caught=no
+        for target in $TARGETS; do
+            grep -q CAUGHT "$scratch/$target.line" && caught=yes
+        done
+        if [ $caught = yes ]; then
             for target in $TARGETS; do
                 work="$scratch/fuzz/$name/$target"
                 if [ ! -s "$scratch/$target.line" ] && [ -s "$work/pid" ]; then

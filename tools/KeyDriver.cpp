@@ -50,7 +50,8 @@ std::string Usage()
            "Exit status: 0 when every sequence was read and every result written;\n"
            "1 when a key was unknown or an escape malformed (that sequence prints\n"
            "nothing); 2 when reading, writing or memory failed, or an option was\n"
-           "unknown.\n";
+           "unknown. A pipe whose reader has gone ends it silently, by SIGPIPE\n"
+           "(status 141 in the shell), unless SIGPIPE is ignored.\n";
 }
 
 constexpr int kStatusUnknownKey = 1;

@@ -103,6 +103,7 @@ TEST(KeyDriverArguments, HelpVersionAndUnknownOptions)
                                                      "      (* for \xC3\x97, / for \xC3\xB7, pm for \xC2\xB1)\n"))
             << run.strOut;
         EXPECT_NE(std::string::npos, run.strOut.find("Exit status: 0 when")) << pszHelp;
+        EXPECT_NE(std::string::npos, run.strOut.find("\n  --classic-digits\n")) << pszHelp;
         EXPECT_EQ("", run.strErr);
     }
     RUN version = RunDriver({ "--version" });
