@@ -15,7 +15,6 @@
 #include "core/Measured.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -117,21 +116,6 @@ DIGITS RoundedTo15(double v, const DIGITS& shortest)
     return d;
 }
 
-// The largest e with 10^e <= v, exactly, for a normal double v.
-int LeadingPosition(double v)
-{
-    // From the binary exponent, log10(2) ~ 1233 / 4096: off by at most one.
-    const int nBinary = static_cast<int>((std::bit_cast<uint64_t>(v) >> 52) & 0x7FF) - 1023;
-    int nLead = (nBinary * 1233) >> 12;
-    if (nLead > PowersOfTen::kHighest)
-        nLead = PowersOfTen::kHighest;
-    while (nLead < PowersOfTen::kHighest && PowersOfTen::IsAtLeast(v, nLead + 1))
-        ++nLead;
-    while (!PowersOfTen::IsAtLeast(v, nLead))
-        --nLead;
-    return nLead;
-}
-
 // The text of the integer m / 10^nDecimals, which has at most 15 digits.
 std::string FixedPoint(uint64_t m, int nDecimals, bool bNegative)
 {
@@ -190,7 +174,7 @@ std::optional<std::string> WriteFromProduct(double v, int nDecimals, bool bNegat
     bShortest = false;
     if (!(v >= DBL_MIN))
         return std::nullopt;
-    const int nLead = LeadingPosition(v);
+    const int nLead = PowersOfTen::LeadingPosition(v);
     // D's leading position is e, or e + 1 where the rounding carries.
     const long long nShown = static_cast<long long>(nLead) + nDecimals + 1;
     if (nShown > kShownFromKept)

@@ -13,7 +13,6 @@
 // when that cannot truncate differently from the division.
 #include "core/MeasuredDigits.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,22 +29,6 @@ constexpr int kHighestExactLead = 18;
 constexpr double kMargin = 1e-14;
 
 constexpr double kTwo52 = 0x1p52;
-
-// The largest L with 10^L <= v, exactly, for 1 <= v < infinity:
-// 1000 gives 3 and 999.9999999999999 gives 2.
-int LeadingPosition(double v)
-{
-    // From the binary exponent, log10(2) ~ 1233 / 4096: off by at most one.
-    const int nBinary = static_cast<int>((std::bit_cast<uint64_t>(v) >> 52) & 0x7FF) - 1023;
-    int nLead = (nBinary * 1233) >> 12;
-    if (nLead > PowersOfTen::kHighest)
-        nLead = PowersOfTen::kHighest;
-    while (nLead < PowersOfTen::kHighest && PowersOfTen::IsAtLeast(v, nLead + 1))
-        ++nLead;
-    while (nLead > 0 && !PowersOfTen::IsAtLeast(v, nLead))
-        --nLead;
-    return nLead;
-}
 
 // One position by the rule itself: the quotient v / c truncated; rounding
 // of v / c can reach 10 (v just below 10^23, say), and a digit stays a digit.
@@ -126,7 +109,7 @@ void WriteFraction(char* p, double v, int nDecimals)
 
 std::string MeasuredDigits::WriteClassic(double v, int nDecimals, bool bNegative)
 {
-    const int nLead = v < 1 ? 0 : LeadingPosition(v);
+    const int nLead = v < 1 ? 0 : PowersOfTen::LeadingPosition(v);
 
     const size_t nInteger = static_cast<size_t>(nLead) + 1;
     const size_t nFraction = nDecimals == 0 ? 0 : static_cast<size_t>(nDecimals) + 1;

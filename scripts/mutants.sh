@@ -38,7 +38,7 @@ PROPERTY_TESTS='ReadingProperties.*:FormattingProperties.*:EngineProperties.*'
 MUTANTS='rounds|core/MeasuredFormat.cpp|    const double v = std::fabs(dValue);=>    const double v = std::fabs(dValue) + 0.5 * std::pow(10.0, -nDecimals);
 threshold-15|core/MeasuredFormat.cpp|constexpr int kShownFromKept = 14;=>constexpr int kShownFromKept = 15;
 round-16|core/MeasuredFormat.cpp|    const int nPower = kKeptDigits - 1 - nLead;=>    const int nPower = kKeptDigits - nLead;
-log10|core/MeasuredFormatClassic.cpp|    const int nLead = v < 1 ? 0 : LeadingPosition(v);=>    const int nLead = v < 1 ? 0 : static_cast<int>(std::log10(v));
+log10|core/MeasuredFormatClassic.cpp|    const int nLead = v < 1 ? 0 : PowersOfTen::LeadingPosition(v);=>    const int nLead = v < 1 ? 0 : static_cast<int>(std::log10(v));
 fast-read-26|core/MeasuredRead.cpp| && nLeft - 1 <= kSignificantDigits)=> && nLeft - 2 <= kSignificantDigits)
 difference-error|core/Uncertain.cpp|    return Make(m_value.Subtract(b.m_value), m_error.Add(b.m_error));=>    return Make(m_value.Subtract(b.m_value), m_error.Subtract(b.m_error));
 repeat-rereads|core/Engine.cpp|        m_nPendingOp = m_nLastOp;=>        m_nPendingOp = m_nLastOp, m_operand.Parse(m_strValue, m_strError);
