@@ -6,8 +6,9 @@
 //    ties to even; e is D's leading position.
 // 2. When e + d + 1 <= 14 the text is D cut to d places.
 // 3. Otherwise it is the shortest digits that read back as v, found by
-//    trying 1 to 17 digits with this reference's own reading, cut to d
-//    places or filled with zeros.
+//    trying 1 to 17 digits, just below and just above v, with this
+//    reference's own reading, the nearer when both do; cut to d places or
+//    filled with zeros.
 // The exact expansion comes from integer arithmetic: a double is m 2^k, and
 // for k < 0 that is m 5^-k / 10^-k.
 #include "fuzz/Reference.h"
@@ -66,8 +67,25 @@ private:
     std::vector<uint32_t> m_limbs;
 };
 
-// Rounds the significant digits to n of them, to nearest, ties to even; a
-// carry out of the first digit makes it "1" one position higher.
+// One unit more in the last digit; a carry out of the first digit makes it
+// "1" one position higher.
+Reference::DIGITS RoundUp(Reference::DIGITS digits)
+{
+    std::string& str = digits.strDigits;
+    size_t i = str.size();
+    while (i > 0 && str[i - 1] == '9')
+        str[--i] = '0';
+    if (i > 0)
+        ++str[i - 1];
+    else
+    {
+        str = "1" + std::string(str.size() - 1, '0');
+        ++digits.nLead;
+    }
+    return digits;
+}
+
+// Rounds the significant digits to n of them, to nearest, ties to even.
 Reference::DIGITS RoundTo(const Reference::DIGITS& exact, size_t n)
 {
     Reference::DIGITS rounded = exact;
@@ -83,19 +101,7 @@ Reference::DIGITS RoundTo(const Reference::DIGITS& exact, size_t n)
         const bool bMoreThanHalf = strRest.find_first_not_of('0', 1) != std::string::npos;
         bUp = bMoreThanHalf || (rounded.strDigits[n - 1] - '0') % 2 == 1;
     }
-    if (!bUp)
-        return rounded;
-    size_t i = n;
-    while (i > 0 && rounded.strDigits[i - 1] == '9')
-        rounded.strDigits[--i] = '0';
-    if (i > 0)
-        ++rounded.strDigits[i - 1];
-    else
-    {
-        rounded.strDigits = "1" + std::string(n - 1, '0');
-        ++rounded.nLead;
-    }
-    return rounded;
+    return bUp ? RoundUp(rounded) : rounded;
 }
 
 // The digits read back through the reference's reading rule.
@@ -168,18 +174,32 @@ Reference::DIGITS Reference::ShortestDigits(double v)
     const DIGITS exact = ExactDigits(v);
     if (v == 0)
         return exact;
-    for (size_t n = 1; n < 17; ++n)
+    // For n digits, the ones just below and just above v: the nearest of
+    // those that read back. Both sides are tried, since at a power of two
+    // the doubles below lie closer together than those above, and the
+    // nearer one may not read back where the farther one does.
+    for (size_t n = 1; n <= 17; ++n)
     {
-        DIGITS candidate = RoundTo(exact, n);
-        if (ReadBack(candidate) == v)
-        {
-            candidate.strDigits.erase(candidate.strDigits.find_last_not_of('0') + 1);
-            return candidate;
-        }
+        DIGITS below = exact;
+        if (below.strDigits.size() > n)
+            below.strDigits.resize(n);
+        const bool bExact = below.strDigits.size() == exact.strDigits.size();
+        DIGITS above = bExact ? below : RoundUp(below);
+        const bool bBelow = ReadBack(below) == v;
+        const bool bAbove = ReadBack(above) == v;
+        DIGITS digits;
+        if (bBelow && bAbove)
+            digits = RoundTo(exact, n);
+        else if (bBelow)
+            digits = below;
+        else if (bAbove)
+            digits = above;
+        else
+            continue;
+        digits.strDigits.erase(digits.strDigits.find_last_not_of('0') + 1);
+        return digits;
     }
-    DIGITS digits = RoundTo(exact, 17);
-    digits.strDigits.erase(digits.strDigits.find_last_not_of('0') + 1);
-    return digits;
+    return exact; // not reached: 17 digits always read back
 }
 
 std::string Reference::WriteDecimalDigits(double v, int nDecimals)

@@ -72,6 +72,11 @@ TEST(FormatterPaths, EdgesOfTheShortCuts)
             for (int nDecimals : { 0, 1, 13, 14, 15, 16, 17, 20, 300 })
                 ASSERT_TRUE(FormatsAsReference(v, nDecimals));
     }
+    // Every power of two: below one the doubles lie twice as close as
+    // above it, so the shortest digits may lie on the far side.
+    for (int k = -1074; k <= 1023; ++k)
+        for (int nDecimals : { 0, 20 })
+            ASSERT_TRUE(FormatsAsReference(std::ldexp(1.0, k), nDecimals));
     const double values[] = { 0x1p53, 0x1p53 + 2, 0x1p63, 0x1p64, 1e19, 9999999999999999999.0, 1e21, 1e22,
                               1e23, 0.5, 0.25, 0.1, 0.3, 0.7, 2.675, 1.0 / 3.0, 2.0 / 3.0, DBL_MAX, DBL_MIN,
                               DBL_TRUE_MIN, 1e-300, 5e-324, 1e-308, 2.2250738585072009e-308, 0.0, -0.0 };

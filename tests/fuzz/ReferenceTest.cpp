@@ -134,6 +134,9 @@ TEST(ReferenceFormat, ExactRoundedAndShortestDigits)
     EXPECT_TRUE(Same(Reference::ShortestDigits(0.1 + 0.2), "30000000000000004", -1));
     EXPECT_TRUE(Same(Reference::ShortestDigits(2.0 / 3.0), "6666666666666666", -1));
     EXPECT_TRUE(Same(Reference::ShortestDigits(std::numeric_limits<double>::denorm_min()), "5", -324));
+    // Below a power of two the doubles lie twice as close: the 16 digits
+    // just below 2^305 do not read back, those just above do.
+    EXPECT_TRUE(Same(Reference::ShortestDigits(0x1p305), "6518515124270356", 91));
 }
 
 TEST(ReferenceFormat, ClassicWorkedExamples)
