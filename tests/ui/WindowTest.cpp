@@ -336,7 +336,7 @@ private slots:
             // The calculator goes on where it was: 3.0 ± 0.27 + 3 ± 0.7.
             Click(dlg, IDC_EQUALS);
             QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("6.0"));
-            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.96"));
+            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.97"));
         });
     }
 
