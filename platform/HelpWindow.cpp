@@ -89,9 +89,9 @@ bool AfxShowHelpWindow(const std::string& strPath, const std::string& strAnchor,
         wnd.resize(g_lastSize);
     else
     {
-        // About 80 characters by 35 lines of the window's font.
+        // About 90 characters by 35 lines of the window's font.
         const QFontMetrics metrics(pBrowser->font());
-        wnd.resize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 35);
+        wnd.resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 35);
     }
     pBrowser->setFocus();
     // Shown first, so that the text is laid out at the window's width and
