@@ -80,7 +80,8 @@ bool AfxShowHelpWindow(const std::string& strPath, const std::string& strAnchor,
         if (target.isLocalFile() && QFileInfo(target.toLocalFile()).isReadable())
             pBrowser->setSource(target);
     });
-    // A link followed, Alt+Left and Alt+Right: the caret goes along.
+    // A link followed: the caret goes to its anchor. (Going back, the
+    // browser puts it on the link that was followed.)
     QObject::connect(pBrowser, &QTextBrowser::sourceChanged, pBrowser,
                      [pBrowser](const QUrl& source) { GoToAnchor(*pBrowser, source.fragment()); });
     pLayout->addWidget(pBrowser);

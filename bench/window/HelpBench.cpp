@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSummary.h"
+#include "bench/window/RunInWindow.h"
 
 #include "platform/Resources.h"
 #include "res/Resources.h"
@@ -123,18 +124,7 @@ int main(int argc, char** argv)
     g_pApp = &vornicApp;
     CVornicDlg dlg;
     g_pDlg = &dlg;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* pWnd = dlg.GetSafeHwnd();
-        if (!pWnd || !pWnd->isVisible())
-            return;
-        timer.stop();
-        CSummaryReporter reporter(summary, benchmark::ConsoleReporter::OO_Tabular);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        dlg.EndDialog(IDOK);
-    });
-    timer.start(1);
-    dlg.DoModal();
+    RunBenchmarksInWindow(dlg, summary);
     benchmark::Shutdown();
     return WriteSummaryRows(summary, strRows);
 }
