@@ -22,6 +22,7 @@
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
+#include "ui/AboutDlg.h"
 #include "ui/Manual.h"
 #include "ui/Vornic.h"
 #include "ui/VornicDlg.h"
@@ -221,6 +222,42 @@ private slots:
         RunModal(dlg, [&] { shown = PressF1(dlg.GetSafeHwnd()); });
         qputenv("LANG", "C.UTF-8");
         QCOMPARE(shown.strFile, QString("manual.html"));
+    }
+
+    // The manuals the program ships, from the build tree: each translation
+    // is found for its language and opens at the same two topics, and a
+    // language without one gets the English manual.
+    void TheShippedManuals_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("strOpened");
+        QTest::addColumn<QString>("strCalculator");
+        QTest::addColumn<QString>("strAbout");
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "manual.de.html" << "Das Rechnerfenster"
+                                << "Das Fenster „Über Vornic“";
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << "manual.fr.html" << "La fenêtre de la calculatrice"
+                                << "La boîte «\u00a0À propos de Vornic\u00a0»";
+        QTest::newRow("Spanish, not translated")
+            << QByteArray("es_ES.UTF-8") << "manual.html" << "The calculator window" << "The About box";
+    }
+
+    void TheShippedManuals()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, strOpened);
+        QFETCH(QString, strCalculator);
+        QFETCH(QString, strAbout);
+        qputenv("LANG", lang);
+        SHOWN calculator, about;
+        CVornicDlg dlg;
+        RunModal(dlg, [&] { calculator = PressF1(dlg.GetSafeHwnd()); });
+        CAboutDlg aboutDlg;
+        RunModal(aboutDlg, [&] { about = PressF1(aboutDlg.GetSafeHwnd()); });
+        qputenv("LANG", "C.UTF-8");
+        QCOMPARE(calculator.strFile, strOpened);
+        QCOMPARE(calculator.strCaretLine, strCalculator);
+        QCOMPARE(about.strFile, strOpened);
+        QCOMPARE(about.strCaretLine, strAbout);
     }
 
     void TopicsAndFolders()
