@@ -25,7 +25,11 @@ contents)
         ./usr/bin/vornic-keys \
         ./usr/bin/kelvaro \
         ./usr/share/kelvaro/manual.html \
+        ./usr/share/kelvaro/manual.de.html \
+        ./usr/share/kelvaro/manual.fr.html \
         ./usr/share/doc/kelvaro/manual.html \
+        ./usr/share/doc/kelvaro/manual.de.html \
+        ./usr/share/doc/kelvaro/manual.fr.html \
         ./usr/share/man/man1/kelvaro.1.gz \
         ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml \
@@ -63,11 +67,13 @@ runs)
     [ "$out" = "$(printf '5\t0')" ] || fail "vornic-keys 2 + 3 = printed '$out'"
     out=$("$root/usr/bin/kelvaro" --version)
     [ "$out" = "vornic (Kelvaro) $(dpkg-deb -f "$deb" Version)" ] || fail "kelvaro --version printed '$out'"
-    # The program's manual is a file; the documentation's copy leads to it.
-    [ -f "$root/usr/share/kelvaro/manual.html" ] && [ ! -L "$root/usr/share/kelvaro/manual.html" ] \
-        || fail "/usr/share/kelvaro/manual.html is not a file"
-    cmp -s "$root/usr/share/doc/kelvaro/manual.html" "$root/usr/share/kelvaro/manual.html" \
-        || fail "/usr/share/doc/kelvaro/manual.html is not the manual"
+    # The program's manuals are files; the documentation's copies lead to them.
+    for page in manual.html manual.de.html manual.fr.html; do
+        [ -f "$root/usr/share/kelvaro/$page" ] && [ ! -L "$root/usr/share/kelvaro/$page" ] \
+            || fail "/usr/share/kelvaro/$page is not a file"
+        cmp -s "$root/usr/share/doc/kelvaro/$page" "$root/usr/share/kelvaro/$page" \
+            || fail "/usr/share/doc/kelvaro/$page is not the manual"
+    done
     # The calculator runs until it is closed: still running after a few
     # seconds means it started.
     status=0
