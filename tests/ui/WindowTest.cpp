@@ -340,8 +340,10 @@ private slots:
         });
     }
 
+    // Without a manual; ui_help_tests opens it.
     void F1SaysHelpCannotBeLaunched()
     {
+        m_app.m_manualFolders = { "/nonexistent" };
         CVornicDlg dlg;
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
@@ -368,6 +370,7 @@ private slots:
             PressKey(pWnd, Qt::Key_F1, Qt::ControlModifier);
             QVERIFY(QApplication::activeModalWidget() == pWnd);
         });
+        m_app.m_manualFolders.clear();
     }
 
     // A text far beyond the 32767 characters where line edits often stop.
