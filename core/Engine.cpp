@@ -69,8 +69,8 @@ void CVornicEngine::OnEquals()
 
     if (m_nPendingOp != Operation::None)
     {
-        m_strValue = m_result.FormatPart(true);
-        m_strError = m_result.FormatPart(false);
+        m_strValue = m_result.FormatPart(true, m_digitRule);
+        m_strError = m_result.FormatPart(false, m_digitRule);
         PushDisplay();
         m_accum = m_result;
         m_nLastOp = m_nPendingOp;
@@ -102,7 +102,7 @@ void CVornicEngine::OnMemoryRecall()
     // A pair recalled while an operation is pending is its operand at "=".
     if (m_bMemoryEmpty)
         return;
-    m_strValue = m_memory.FormatPart(true);
-    m_strError = m_memory.FormatPart(false);
+    m_strValue = m_memory.FormatPart(true, m_digitRule);
+    m_strError = m_memory.FormatPart(false, m_digitRule);
     PushDisplay();
 }

@@ -58,7 +58,10 @@ struct ENGINESTATE
 class CVornicEngine
 {
 public:
-    explicit CVornicEngine(IEngineDisplay& display) : m_display(display) {}
+    explicit CVornicEngine(IEngineDisplay& display, DigitRule rule = DigitRule::Decimal)
+        : m_display(display), m_digitRule(rule)
+    {
+    }
     // A copy of other's state that shows on display.
     CVornicEngine(const CVornicEngine& other, IEngineDisplay& display) : CVornicEngine(other)
     {
@@ -113,4 +116,8 @@ private:
     Operation m_nLastOp = Operation::None;
     int m_nEntryField = 0;
     bool m_bMemoryEmpty = true;
+
+    // How results and recalled pairs are written; the window always uses
+    // the decimal digits, the key driver can ask for the classic ones.
+    DigitRule m_digitRule = DigitRule::Decimal;
 };

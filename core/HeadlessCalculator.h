@@ -19,7 +19,8 @@
 class CHeadlessCalculator : protected IEngineDisplay
 {
 public:
-    CHeadlessCalculator() { m_engine.StartEngine(); }
+    CHeadlessCalculator() : CHeadlessCalculator(DigitRule::Decimal) {}
+    explicit CHeadlessCalculator(DigitRule rule) : m_engine(*this, rule) { m_engine.StartEngine(); }
     CHeadlessCalculator(const CHeadlessCalculator& other)
         : m_engine(other.m_engine, *this), m_strTyped { other.m_strTyped[0], other.m_strTyped[1] },
           m_bTyped { other.m_bTyped[0], other.m_bTyped[1] }

@@ -65,6 +65,11 @@ int Code(Operation nOperation)
 }
 } // namespace
 
+CCheckedCalculator::CCheckedCalculator(DigitRule rule) : CHeadlessCalculator(rule)
+{
+    m_reference.m_rule = rule == DigitRule::Classic ? Reference::RULE::Classic : Reference::RULE::Decimal;
+}
+
 void CCheckedCalculator::PushDisplay(std::string& strValue, std::string& strError)
 {
     CHeadlessCalculator::PushDisplay(strValue, strError);
