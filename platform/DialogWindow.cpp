@@ -77,6 +77,8 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
             pWidget->setAccessibleName(QString::fromUtf8(pszName));
         if (item.pszTooltip && *item.pszTooltip)
             pWidget->setToolTip(QString::fromUtf8(item.pszTooltip));
+        if (item.pszDescription)
+            pWidget->setAccessibleDescription(QString::fromUtf8(item.pszDescription));
         if (item.nID != IDC_STATIC)
         {
             pWidget->setObjectName(QString::number(item.nID));

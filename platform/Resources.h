@@ -60,6 +60,8 @@ struct DLGITEMTEMPLATE
     const char* pszAccessibleName; // what a screen reader says; nullptr: the caption
     UINT nIconID = 0;
     const char* pszTooltip = nullptr; // nullptr or empty: none
+    // What a screen reader says after the name; nullptr: the tooltip.
+    const char* pszDescription = nullptr;
 };
 
 struct DLGTEMPLATE

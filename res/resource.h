@@ -8,6 +8,7 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_VORNIC_DIALOG 102
+#define IDS_COPY_PAIR 103
 #define IDR_MAINFRAME 128
 
 // The system-menu item that opens the About box

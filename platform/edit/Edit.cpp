@@ -170,9 +170,21 @@ void CEdit::Copy() const
 
 void CEdit::Paste()
 {
-    const std::string str = AfxGetClipboardText();
-    if (!str.empty())
-        Replace(SelStart(), SelEnd(), str, UK_OTHER);
+    PasteText(SelStart(), SelEnd(), AfxGetClipboardText());
+}
+
+void CEdit::PasteText(size_t nStart, size_t nEnd, const std::string& str)
+{
+    if (str.empty())
+        return;
+    if (m_onPaste && m_onPaste(AfxToQString(str).toStdString()))
+        return;
+    Replace(nStart, nEnd, str, UK_OTHER);
+}
+
+void CEdit::SetExtraCommand(std::string strText, std::string strKey, std::function<void()> fn)
+{
+    m_extra = { std::move(strText), QKeySequence(QString::fromStdString(strKey), QKeySequence::PortableText), std::move(fn) };
 }
 
 void CEdit::Clear()

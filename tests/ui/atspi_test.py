@@ -13,6 +13,7 @@
 #   atspi_test.py VORNIC VORNIC_KEYS CONTROLS_FILE
 #
 # CONTROLS_FILE lists the window's controls (vornic-window-controls).
+import re
 import subprocess
 import sys
 import time
@@ -30,7 +31,7 @@ PM = "\u00b1"
 
 def read_controls(path):
     """The window's controls in template order, as vornic-window-controls
-    writes them: (kind, id, token, spoken name, flags) each."""
+    writes them: (kind, id, token, spoken name, flags, description) each."""
     with open(path, encoding="utf-8") as lines:
         return [tuple(line.rstrip("\n").split("\t")) for line in lines]
 
@@ -40,6 +41,8 @@ def read_controls(path):
 KEYS = []
 SPOKEN = {}
 TAB_ORDER = []
+# What a reader says after each named control's name, by that name.
+DESCRIPTIONS = {}
 # The road of one calculation, as vornic-keys takes it.
 ROAD = "1 . 5 ± . 1 × 2 ± . 0 5 =".split()
 
@@ -47,8 +50,10 @@ ROAD = "1 . 5 ± . 1 × 2 ± . 0 5 =".split()
 def take_controls(path):
     controls = read_controls(path)
     KEYS[:] = [(name, Atspi.Role.TOGGLE_BUTTON if "checkable" in flags.split() else Atspi.Role.PUSH_BUTTON)
-               for kind, _, _, name, flags in controls if kind == "button"]
-    SPOKEN.update({token: name for kind, _, token, name, _ in controls if token})
+               for kind, _, _, name, flags, _ in controls if kind == "button"]
+    SPOKEN.update({token: name for kind, _, token, name, _, _ in controls if token})
+    DESCRIPTIONS.update({name: description for kind, _, _, name, _, description in controls
+                         if kind in ("button", "edit")})
     # The Tab order from the value field: "Exit" has no tab stop and "Copy"
     # is disabled.
     TAB_ORDER[:] = ["value", "error"] + [name for name, _ in KEYS[2:]] + ["value"]
@@ -208,6 +213,21 @@ def check_keys(window):
                  if not label.get_relation_set() and len(label.get_name().split()) >= 3]
     check(not described, f"labels read as the dialog's description: {described!r}")
     return controls
+
+
+def check_descriptions(window):
+    """Every key, "Exit", "Copy" and both fields describe themselves (their
+    tooltip, or the shorter text given for a reader) in a few words that do
+    not say the name again: a reader says the name first."""
+    for name, description in DESCRIPTIONS.items():
+        check(description, f"{name!r} has no description in the window's template")
+        found = find_all(window, lambda o, n=name: o.get_name() == n and o.get_role() != Atspi.Role.LABEL)
+        check(len(found) == 1, f"{len(found)} controls named {name!r}")
+        told = found[0].get_description()
+        check(told == description, f"{name!r} is described as {told!r}, not {description!r}")
+        check(not re.search(rf"\b{re.escape(name)}\b", told, re.IGNORECASE),
+              f"the description of {name!r} says its name again: {told!r}")
+        check(len(told.split()) <= 10, f"the description of {name!r} is long: {told!r}")
 
 
 def check_fields(window):
@@ -396,6 +416,8 @@ def main():
         check(window.get_role() == Atspi.Role.DIALOG, f"the window is a {window.get_role_name()}")
         controls = check_keys(window)
         print("atspi: every key found by role and name")
+        check_descriptions(window)
+        print("atspi: every key, Exit, Copy and both fields are described in a few words, without their name")
         value, error = check_fields(window)
         print("atspi: the fields 'value' and 'error' typed and read")
         check_tab_into_text(events, window, value, error)
