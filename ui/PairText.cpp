@@ -47,29 +47,31 @@ std::string JoinPair(std::string_view strValue, std::string_view strError)
 std::optional<PAIRTEXT> SplitPair(std::string_view str)
 {
     str = Trim(str, true);
-    if (str.find_first_of("\r\n") != std::string_view::npos)
-        return std::nullopt;
     size_t nSign = std::string_view::npos;
     size_t nSignLength = 0;
-    for (size_t n = 0; n < str.size();)
+    // One pass, since a paste may bring megabytes: each sign starts with "+"
+    // or with the first byte of "±".
+    for (size_t n = 0; n < str.size(); ++n)
     {
+        const char ch = str[n];
+        if (ch == '\n' || ch == '\r')
+            return std::nullopt;
+        if (ch != '+' && ch != kPlusMinus[0])
+            continue;
         size_t nLength = 0;
         for (std::string_view strSign : kSigns)
-            if (str.substr(n).starts_with(strSign))
+            if (str.substr(n, strSign.size()) == strSign)
             {
                 nLength = strSign.size();
                 break;
             }
         if (nLength == 0)
-        {
-            ++n;
             continue;
-        }
         if (nSign != std::string_view::npos)
             return std::nullopt; // a second sign
         nSign = n;
         nSignLength = nLength;
-        n += nLength;
+        n += nLength - 1;
     }
     if (nSign == std::string_view::npos)
         return std::nullopt;

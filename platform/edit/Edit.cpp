@@ -177,7 +177,9 @@ void CEdit::PasteText(size_t nStart, size_t nEnd, const std::string& str)
 {
     if (str.empty())
         return;
-    if (m_onPaste && m_onPaste(AfxToQString(str).toStdString()))
+    // Most pastes are ASCII, which is its own UTF-8: a paste of megabytes is
+    // not copied for the look.
+    if (m_onPaste && m_onPaste(AfxIsAscii(str) ? std::string_view(str) : std::string_view(AfxToUtf8(str))))
         return;
     Replace(nStart, nEnd, str, UK_OTHER);
 }
