@@ -17,7 +17,8 @@
 // scrolling that keeps the caret in view, and a screen reader's interface
 // (EditAccessible.h). Pasted newlines and tabs are kept as they are and
 // shown as spaces. It knows nothing of dialogs: Enter, Esc and Tab reach the
-// window untouched.
+// window untouched. Its owner may add one command to the menu, with a key,
+// and look at each paste first (SetExtraCommand, SetPasteHandler).
 //
 // This header is the control's one face: the dialog layer and the tests
 // outside platform/edit/ include only it.
