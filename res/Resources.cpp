@@ -30,7 +30,7 @@ constexpr DLGITEMTEMPLATE kFixedItems[] = {
       "The error of the value; the decimal point is always .", "the decimal point is always ." },
     { IDC_STATIC,      CK_STATIC,     "±",       65,   5, 10, 15, SS_CENTER | WS_GROUP,                       nullptr },
     { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy", 0,
-      "Not in use: a field's menu copies value ± error" },
+      "Unused: Ctrl+Shift+C in a field copies value ± error" },
 };
 
 // The rows of first, then those of second.
