@@ -150,7 +150,8 @@ private slots:
             // Every key says what it does; a screen reader's text, where one
             // is given, goes with it.
             QVERIFY2(pItem->pszTooltip && *pItem->pszTooltip && QByteArray(pItem->pszTooltip) == row.pszTooltip, what);
-            QVERIFY2(pItem->pszDescription == row.pszDescription, what);
+            QVERIFY2(bool(pItem->pszDescription) == bool(row.pszDescription), what);
+            QVERIFY2(!row.pszDescription || QByteArray(pItem->pszDescription) == row.pszDescription, what);
             QVERIFY2(bool(pItem->dwStyle & BS_DEFPUSHBUTTON) == (key.nKey == Key::Equals), what);
             QVERIFY2(bool(pItem->dwStyle & BS_CHECKSTATE) == (key.nKey == Key::PlusMinus), what);
         }

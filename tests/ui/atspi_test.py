@@ -187,8 +187,9 @@ def key(modifiers, keysym):
 
 
 XK_Tab = 0xFF09
+XK_v = 0x0076
 KEYCODE_ALT_L, KEYCODE_SPACE, KEYCODE_A = 64, 65, 38  # the X server's default keymap (evdev)
-SHIFT, ALT = 1 << 0, 1 << 3  # ShiftMask, Mod1Mask
+SHIFT, CONTROL, ALT = 1 << 0, 1 << 2, 1 << 3  # ShiftMask, ControlMask, Mod1Mask
 
 
 def focused_name(window):
@@ -365,6 +366,24 @@ def check_toggle_and_road(events, window, controls, value, error, keys_program):
     return expected
 
 
+def check_pair_paste(events, window, value, error):
+    """A pair pasted with Ctrl+V into the value field fills the error field
+    too, where the focus is not: the reader is told both texts."""
+    value.grab_focus()
+    wait_for(lambda: focused_name(window) == "value", "the focus to go to the value field")
+    # xclip stays behind to serve the clipboard, until the X server ends.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=f"12.5 {PM} 0.3\n", text=True, check=True)
+    mark = events.mark()
+    key(CONTROL, XK_v)
+    wait_for(lambda: (text_of(value), text_of(error)) == ("12.5", "0.3"), "the pasted pair to fill both fields")
+    announcement = f"12.5 {PM} 0.3"
+
+    def announced():
+        return any(e[0] == "object:state-changed:showing" and e[2] == Atspi.Role.NOTIFICATION and e[3] == 1
+                   and e[1] == announcement for e in events.since(mark))
+    wait_for(announced, f"the pasted pair to be announced as {announcement!r}")
+
+
 def check_about(events, app, window):
     # Alt+Space: the X keycodes of Alt_L and space on the X server's own
     # keymap, held as a user holds them (the registry's keysyms cannot hold
@@ -428,6 +447,8 @@ def main():
         print("atspi: a key's text change carries only the changed part")
         result = check_toggle_and_road(events, window, controls, value, error, keys_program)
         print(f"atspi: \"±\" toggles pressed and not pressed; the road gives {result.strip()!r}, announced")
+        check_pair_paste(events, window, value, error)
+        print("atspi: a pair pasted into the value field fills both fields and is announced")
         check_about(events, app, window)
         print("atspi: the About box reads its three texts and its named icon")
         press(controls["exit"])
