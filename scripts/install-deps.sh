@@ -69,6 +69,8 @@ gsettings-desktop-schemas
 python3-pyatspi
 python3-dbus
 qt6-gtk-platformtheme
+# the desktop's switch between light and dark in those sessions (gsettings)
+libglib2.0-bin
 # the X11 tests (tests/ui/x11-session.sh): window managers, keyboard
 # layouts, window states, and reading a field through the primary selection
 openbox

@@ -40,6 +40,20 @@ bool IsControl(char32_t ch)
 {
     return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
 }
+
+// The escapes with names, \\ \t \n \r, which the output and the messages
+// share; false for any other character.
+bool AppendNamedEscape(std::string& str, char32_t ch)
+{
+    switch (ch)
+    {
+    case '\\': str += "\\\\"; return true;
+    case '\t': str += "\\t"; return true;
+    case '\n': str += "\\n"; return true;
+    case '\r': str += "\\r"; return true;
+    default: return false;
+    }
+}
 } // namespace
 
 // A bad sequence is one "?" for its first byte and one for each continuation
@@ -115,18 +129,12 @@ std::string KeyText::EncodeFieldText(std::string_view strCp1252)
     for (char chByte : strCp1252)
     {
         const unsigned char c = static_cast<unsigned char>(chByte);
-        switch (c)
-        {
-        case '\\': str += "\\\\"; break;
-        case '\t': str += "\\t"; break;
-        case '\n': str += "\\n"; break;
-        case '\r': str += "\\r"; break;
-        default:
-            if (IsControl(Cp1252::ToUnicode(c)))
-                AppendHex(str, c);
-            else
-                AppendUtf8(str, Cp1252::ToUnicode(c));
-        }
+        if (AppendNamedEscape(str, c))
+            continue;
+        if (IsControl(Cp1252::ToUnicode(c)))
+            AppendHex(str, c);
+        else
+            AppendUtf8(str, Cp1252::ToUnicode(c));
     }
     return str;
 }
@@ -159,6 +167,13 @@ std::string KeyText::ShowAsWritten(std::string_view strUtf8)
         }
         const char32_t chMin = nLength == 2 ? 0x80 : nLength == 3 ? 0x800 : nLength == 4 ? 0x10000 : 0;
         bValid = bValid && ch >= chMin && ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
+        // As the output writes them, so that a backslash and a byte never
+        // look the same.
+        if (bValid && AppendNamedEscape(str, ch))
+        {
+            ++p;
+            continue;
+        }
         if (!bValid || IsControl(ch))
         {
             AppendHex(str, c0);
