@@ -96,6 +96,11 @@ QString AfxFindCatalogueLanguage(const QString& strCatalogue, const QStringList&
     return {};
 }
 
+std::string AfxTextLanguage(const std::string& strCatalogue)
+{
+    return AfxFindCatalogueLanguage(QString::fromStdString(strCatalogue), AfxMessageLanguages()).toStdString();
+}
+
 QString AfxInstallTranslations(const QString& strCatalogue)
 {
     const QString strLanguage = AfxFindCatalogueLanguage(strCatalogue, AfxMessageLanguages());

@@ -13,6 +13,8 @@
 // buttons and the like) come from Qt's translations folder.
 #pragma once
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ QStringList AfxMessageLanguages();
 // catalogue named strCatalogue (under :/i18n): an empty text for English.
 // Tries each language, then its language alone ("de_AT", then "de").
 QString AfxFindCatalogueLanguage(const QString& strCatalogue, const QStringList& languages);
+
+// The language AfxFindCatalogueLanguage chooses from the environment, as
+// AfxInstallTranslations does: what the program's texts are shown in.
+std::string AfxTextLanguage(const std::string& strCatalogue);
 
 // Installs strCatalogue and Qt's own catalogue for the language that
 // AfxFindCatalogueLanguage chooses from the environment; once the
