@@ -17,6 +17,7 @@
 // metainfo's own name, summary and description paragraphs and items; not the
 // developer's name, the screenshots' captions or the release notes.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct CATALOGUE
 {
     QString strLanguage; // from kelvaro_<language>.qm
     QString strPath;
-    QTranslator* pTranslator;
+    std::shared_ptr<QTranslator> pTranslator;
 };
 
 // One line of a file, and the text in it to translate, if any.
@@ -191,7 +192,7 @@ std::optional<std::vector<CATALOGUE>> LoadCatalogues(const QStringList& paths)
     for (const QString& strPath : paths)
     {
         const QRegularExpressionMatch match = kName.match(strPath);
-        auto* pTranslator = new QTranslator;
+        auto pTranslator = std::make_shared<QTranslator>();
         if (!match.hasMatch() || !pTranslator->load(strPath))
         {
             Fail(QStringLiteral("cannot load the catalogue %1").arg(strPath));
