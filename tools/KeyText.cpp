@@ -6,40 +6,13 @@
 #include <ostream>
 
 #include "text/Cp1252.h"
+#include "text/EscapedText.h"
 #include "tools/KeySequence.h"
 
 namespace
 {
-const char kHex[] = "0123456789ABCDEF";
-
-void AppendUtf8(std::string& str, char32_t ch)
-{
-    if (ch < 0x80)
-        str += static_cast<char>(ch);
-    else if (ch < 0x800)
-    {
-        str += static_cast<char>(0xC0 | (ch >> 6));
-        str += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    else
-    {
-        str += static_cast<char>(0xE0 | (ch >> 12));
-        str += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        str += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
-void AppendHex(std::string& str, unsigned char c)
-{
-    str += "\\x";
-    str += kHex[c >> 4];
-    str += kHex[c & 15];
-}
-
-bool IsControl(char32_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
-}
+using EscapedText::AppendHexEscape;
+using EscapedText::IsControl;
 } // namespace
 
 // A bad sequence is one "?" for its first byte and one for each continuation
@@ -112,22 +85,7 @@ std::string KeyText::EncodeFieldText(std::string_view strCp1252)
 {
     std::string str;
     str.reserve(strCp1252.size());
-    for (char chByte : strCp1252)
-    {
-        const unsigned char c = static_cast<unsigned char>(chByte);
-        switch (c)
-        {
-        case '\\': str += "\\\\"; break;
-        case '\t': str += "\\t"; break;
-        case '\n': str += "\\n"; break;
-        case '\r': str += "\\r"; break;
-        default:
-            if (IsControl(Cp1252::ToUnicode(c)))
-                AppendHex(str, c);
-            else
-                AppendUtf8(str, Cp1252::ToUnicode(c));
-        }
-    }
+    EscapedText::AppendEscaped(str, strCp1252);
     return str;
 }
 
@@ -161,7 +119,7 @@ std::string KeyText::ShowAsWritten(std::string_view strUtf8)
         bValid = bValid && ch >= chMin && ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
         if (!bValid || IsControl(ch))
         {
-            AppendHex(str, c0);
+            AppendHexEscape(str, c0);
             ++p;
             continue;
         }
