@@ -22,6 +22,36 @@ CLineStore::~CLineStore()
     delete m_pWorker;
 }
 
+void CLineStore::StartThread()
+{
+    m_pWorker = new QObject;
+    m_pWorker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+template <typename WORK>
+void CLineStore::Queue(WORK work)
+{
+    if (!m_pWorker)
+        StartThread();
+    // One queued call, and the work moved into it: this is what a key pays.
+    QMetaObject::invokeMethod(
+        m_pWorker,
+        [this, work = std::move(work)]() mutable {
+            work(*m_pFile);
+            ReportChange();
+        },
+        Qt::QueuedConnection);
+}
+
+void CLineStore::ReportChange()
+{
+    if (m_pFile->Report() == m_lastReport)
+        return;
+    m_lastReport = m_pFile->Report();
+    QMetaObject::invokeMethod(this, [this, report = m_lastReport] { emit Reported(report); }, Qt::QueuedConnection);
+}
+
 void CLineStore::Append(std::function<QByteArray()> makeLine)
 {
     Queue([makeLine = std::move(makeLine)](CLineFile& file) { file.Append(makeLine()); });
@@ -48,23 +78,3 @@ QString CLineStore::StateHome()
     return QDir::homePath() + QStringLiteral("/.local/state");
 }
 
-void CLineStore::Queue(std::function<void(CLineFile&)> work)
-{
-    if (!m_pWorker)
-    {
-        m_pWorker = new QObject;
-        m_pWorker->moveToThread(&m_thread);
-        m_thread.start();
-    }
-    QMetaObject::invokeMethod(
-        m_pWorker,
-        [this, pFile = m_pFile, work = std::move(work)] {
-            work(*pFile);
-            if (pFile->Report() == m_lastReport)
-                return;
-            m_lastReport = pFile->Report();
-            QMetaObject::invokeMethod(this, [this, report = m_lastReport] { emit Reported(report); },
-                                      Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}

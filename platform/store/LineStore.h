@@ -44,7 +44,11 @@ signals:
     void Reported(const LINE_FILE_REPORT& report);
 
 private:
-    void Queue(std::function<void(CLineFile&)> work);
+    // work(CLineFile&) on the store's thread, then the report if it changed.
+    template <typename WORK>
+    void Queue(WORK work);
+    void StartThread();
+    void ReportChange(); // on the store's thread
 
     QThread m_thread;
     QObject* m_pWorker = nullptr; // the context of the queued work, on m_thread
