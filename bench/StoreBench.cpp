@@ -117,7 +117,7 @@ void QueueEntry(benchmark::State& state)
         entries.push_back(KeyedEntry(std::to_string(i)));
     size_t i = 0;
     {
-        CLineStore store(dir.path(), QStringLiteral("tape.txt"), TapeFormat(), 1000);
+        CLineStore store(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
         for (auto _ : state)
             store.Append([entry = entries[i++ % entries.size()]] { return LineOf(entry); });
     } // waits for the writes, after the timed loop
@@ -140,7 +140,7 @@ void QueueNothing(benchmark::State& state)
 void AppendLine(benchmark::State& state)
 {
     QTemporaryDir dir;
-    CLineFile file(dir.path(), QStringLiteral("tape.txt"), TapeFormat(), 1000);
+    CLineFile file(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
     const CTapeEntry entry = KeyedEntry("4");
     for (auto _ : state)
         file.Append(LineOf(entry));
@@ -153,7 +153,7 @@ void AppendLineFloor(benchmark::State& state)
     const QByteArray line = LineOf(KeyedEntry("4")) + '\n';
     for (auto _ : state)
     {
-        QFile file(dir.filePath(QStringLiteral("tape.txt")));
+        QFile file(dir.filePath(QString::fromLatin1(TapeFile::kFileName)));
         file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
         file.write(line);
     }

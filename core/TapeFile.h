@@ -58,6 +58,11 @@ namespace TapeFile
 {
 constexpr int kVersion = 1;
 
+// Where the tape is kept: this folder in the user's state folder
+// ($XDG_STATE_HOME, by default ~/.local/state), this file in it.
+constexpr const char* kFolderName = "kelvaro";
+constexpr const char* kFileName = "tape.txt";
+
 // The header line, with its line feed.
 std::string_view Header();
 

@@ -18,7 +18,7 @@
 
 namespace
 {
-const QString kName = QStringLiteral("tape.txt");
+const QString kName = QString::fromLatin1(TapeFile::kFileName);
 
 QByteArray ReadAll(const QString& strPath)
 {
@@ -211,7 +211,7 @@ private slots:
         rlimit small = old;
         small.rlim_cur = static_cast<rlim_t>(before.size() + 100);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        file.Append(TapeLines::Line(TapeLines::Numbered(3))); // a megabyte: only 100 bytes fit
+        file.Append(TapeLines::Line(TapeLines::Numbered(3))); // 256 KB: only 100 bytes fit
         file.Append(TapeLines::Line(TapeLines::Numbered(4)));
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);

@@ -15,7 +15,7 @@
 
 namespace
 {
-const QString kName = QStringLiteral("tape.txt");
+const QString kName = QString::fromLatin1(TapeFile::kFileName);
 
 QByteArray ReadAll(const QString& strPath)
 {

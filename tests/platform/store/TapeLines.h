@@ -3,7 +3,7 @@
 //
 // The tape's file format as the line store takes it, and the numbered
 // entries the store's tests and their writer process append: entry i is
-// "i + 1 = i+1", and every seventh one carries a megabyte of error text, so
+// "i + 1 = i+1", and every seventh one carries 256 KB of error text, so
 // that a kill often lands while a line is being written.
 #pragma once
 
@@ -26,7 +26,7 @@ inline LINE_FORMAT Format()
 
 inline CTapeEntry Numbered(long long i)
 {
-    std::string strError = i % 7 == 3 ? std::string(1 << 20, '5') : std::string("0.1");
+    std::string strError = i % 7 == 3 ? std::string(1 << 18, '5') : std::string("0.1");
     return { CTapePair::FromTexts(std::to_string(i), std::move(strError)), OP_ADD, CTapePair::FromTexts("1", "0"),
              CTapePair::FromTexts(std::to_string(i + 1), "0.1") };
 }

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tape-writer FOLDER KEEP COUNT\n");
         return 1;
     }
-    CLineFile file(QString::fromLocal8Bit(argv[1]), QStringLiteral("tape.txt"), TapeLines::Format(), std::atoi(argv[2]));
+    CLineFile file(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(TapeFile::kFileName), TapeLines::Format(), std::atoi(argv[2]));
     const QList<QByteArray>& lines = file.Lines();
     bool bToldMemory = false;
     if (file.Report().nRest != 0)

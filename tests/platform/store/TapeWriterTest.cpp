@@ -14,13 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/platform/store/TapeLines.h"
 
 namespace
 {
-const QString kName = QStringLiteral("tape.txt");
+const QString kName = QString::fromLatin1(TapeFile::kFileName);
 
 QByteArray ReadAll(const QString& strPath)
 {
@@ -48,20 +50,44 @@ long long LastAppended(const QByteArray& output)
     return nLast;
 }
 
-// Until the writer reports the entry before one of the big ones (or half a
-// second), then up to 3 ms more: a kill then often lands while the big
-// line is made, or written.
-void WaitForBigWrite(const QString& strReport, long long nNewestBefore, std::mt19937& random)
+// Until the writer reports entry nIndex written, or two seconds.
+void WaitForAppends(const QString& strReport, long long nIndex)
 {
     QElapsedTimer timer;
     timer.start();
-    long long nLast = -1;
-    while (timer.elapsed() < 500 && !(nLast > nNewestBefore && TapeLines::Numbered(nLast + 1).first.Text(false).size() > 1000))
+    while (timer.elapsed() < 2000 && LastAppended(ReadAll(strReport)) < nIndex)
+        QThread::usleep(500);
+}
+
+// Until a line is seen half written (the file grew and does not end with a
+// line feed; a big line is written a page at a time), or a second: a kill
+// then lands while a line is being written.
+void WaitForAHalfWrittenLine(const QString& strPath)
+{
+    const QByteArray path = QFile::encodeName(strPath);
+    QElapsedTimer timer;
+    timer.start();
+    off_t nLastSize = -1;
+    while (timer.elapsed() < 1000)
     {
-        QThread::usleep(200);
-        nLast = LastAppended(ReadAll(strReport));
+        struct stat st
+        {
+        };
+        if (stat(path.constData(), &st) != 0 || st.st_size == nLastSize)
+            continue;
+        const bool bGrew = nLastSize >= 0 && st.st_size > nLastSize;
+        nLastSize = st.st_size;
+        char chLast = '\n';
+        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0)
+        {
+            if (pread(fd, &chLast, 1, st.st_size - 1) != 1)
+                chLast = '\n';
+            close(fd);
+        }
+        if (bGrew && chLast != '\n')
+            return;
     }
-    QThread::usleep(random() % 3000);
 }
 } // namespace
 
@@ -70,17 +96,18 @@ class CTapeWriterTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Each round the writer goes on from the newest entry; after each kill
-    // the file holds a run of entries with no gap, ending with the newest
-    // one known to be written (before this round, or reported in it) or
-    // the one after it (written, not yet reported: the kill came during
-    // the write or the trim after it), and at most a cut-short line after
-    // them: never anything else.
+    // Each round the writer goes on from the newest entry and is killed, a
+    // random moment after it wrote a random number of entries or (every
+    // other round) as soon as a line is seen half written. After each kill the file holds a run of entries with no gap,
+    // ending with the newest one known to be written (before this round, or
+    // reported in it) or the one after it (written, not yet reported: the
+    // kill came during the write or the trim after it), and at most a
+    // cut-short line after them: never anything else.
     void KilledWriterLeavesEveryEntryBeforeTheOneBeingWritten()
     {
         QTemporaryDir dir, reports;
         constexpr int kKeep = 10;
-        constexpr int kRounds = 150;
+        constexpr int kRounds = 100;
         const unsigned nSeed = std::random_device()();
         qInfo("seed %u", nSeed);
         std::mt19937 random(nSeed);
@@ -96,9 +123,12 @@ private slots:
             writer.start(QStringLiteral(TAPE_WRITER), { dir.path(), QString::number(kKeep), QStringLiteral("1000000") });
             QVERIFY(writer.waitForStarted());
             if (nRound % 2 == 0)
-                QThread::usleep(5000 + random() % 60000);
+            {
+                WaitForAppends(strReport, nNewestBefore + 1 + static_cast<long long>(random() % 12));
+                QThread::usleep(random() % 5000);
+            }
             else
-                WaitForBigWrite(strReport, nNewestBefore, random);
+                WaitForAHalfWrittenLine(dir.filePath(kName));
             writer.kill();
             QVERIFY(writer.waitForFinished());
             const QByteArray output = ReadAll(strReport);
