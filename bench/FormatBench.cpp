@@ -28,7 +28,7 @@ struct NUMBERSET
 const std::vector<NUMBERSET>& GetNumberSets()
 {
     static const std::vector<NUMBERSET> sets = {
-        // Results as the calculator shows them: 3.74 and 0.27, 6.0 and 0.69.
+        // Results as the calculator shows them: 3.75 and 0.27, 6.0 and 0.69.
         { "short",
           { { 3.75, 2 }, { 0.275, 2 }, { 6.0, 1 }, { 0.69, 2 }, { 12.0, 0 }, { 1.4142135623730951, 2 },
             { 2.25, 1 }, { -0.75, 2 } } },
@@ -39,6 +39,10 @@ const std::vector<NUMBERSET>& GetNumberSets()
         { "30 digits",
           { { 6.02214076e23, 6 }, { 1.0 / 3.0, 30 }, { 1e22, 8 }, { 2.0 / 7.0, 30 }, { 123456789012.0, 18 },
             { 0.001, 30 }, { -987654321.0, 21 }, { 9007199254740993.0, 14 } } },
+        // About 300 digits: the largest values, and many places.
+        { "300 digits",
+          { { 1e300, 0 }, { 1.7976931348623157e308, 0 }, { 1.0 / 3.0, 300 }, { -2.5e299, 1 }, { 6.02214076e23, 280 },
+            { 1e-300, 300 }, { 2.0 / 7.0, 299 }, { 123456789.0, 291 } } },
     };
     return sets;
 }

@@ -64,8 +64,8 @@ void CVornicEngine::OnEquals()
 
     if (m_nPendingOp != OP_NONE)
     {
-        m_strValue = m_result.FormatPart(true);
-        m_strError = m_result.FormatPart(false);
+        m_strValue = m_result.FormatPart(true, m_digitRule);
+        m_strError = m_result.FormatPart(false, m_digitRule);
         PushDisplay();
         m_accum = m_result;
         m_nLastOp = m_nPendingOp;
@@ -97,7 +97,7 @@ void CVornicEngine::OnMemoryRecall()
     // A pair recalled while an operation is pending is its operand at "=".
     if (m_bMemoryEmpty)
         return;
-    m_strValue = m_memory.FormatPart(true);
-    m_strError = m_memory.FormatPart(false);
+    m_strValue = m_memory.FormatPart(true, m_digitRule);
+    m_strError = m_memory.FormatPart(false, m_digitRule);
     PushDisplay();
 }

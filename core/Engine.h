@@ -53,6 +53,10 @@ public:
     int m_nEntryField = 0; // 0: keypad types into the value, 1: the error
     bool m_bMemoryEmpty = true;
 
+    // How results and recalled pairs are written; the window always uses
+    // the decimal digits, the key driver can ask for the classic ones.
+    DigitRule m_digitRule = DigitRule::Decimal;
+
 protected:
     // Take the two fields' texts into m_strValue and m_strError.
     virtual void PullDisplay() = 0;

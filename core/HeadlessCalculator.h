@@ -20,6 +20,11 @@ class CHeadlessCalculator : public CVornicEngine
 {
 public:
     CHeadlessCalculator() { StartEngine(); }
+    explicit CHeadlessCalculator(DigitRule rule)
+    {
+        m_digitRule = rule;
+        StartEngine();
+    }
 
     void Press(const KEYDEF& key) { PressKey(*this, key); }
 

@@ -3,6 +3,9 @@
 
 #include "core/PowersOfTen.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace PowersOfTen
 {
 constexpr POWER g_powers[kHighest - kLowest + 1] = {
@@ -19,4 +22,19 @@ constexpr std::array<double, -kLowestReciprocal> MakeReciprocals()
 }
 
 constexpr std::array<double, -kLowestReciprocal> g_reciprocals = MakeReciprocals();
+
+int LeadingPosition(double v)
+{
+    // From the binary exponent, log10(2) ~ 1233 / 4096: off by at most one
+    // for a normal double, and then corrected; from below for a subnormal.
+    const int nBinary = static_cast<int>((std::bit_cast<uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int nLead = (nBinary * 1233) >> 12;
+    if (nLead > kHighest)
+        nLead = kHighest;
+    while (nLead < kHighest && IsAtLeast(v, nLead + 1))
+        ++nLead;
+    while (nLead > kLowest && !IsAtLeast(v, nLead))
+        --nLead;
+    return nLead;
+}
 } // namespace PowersOfTen

@@ -41,6 +41,10 @@ inline bool IsAtLeast(double v, int k)
     return power.nSide < 0 ? v > power.dNearest : v >= power.dNearest;
 }
 
+// The largest k with 10^k <= v, exactly, for 10^kLowest <= v < infinity:
+// 1000 gives 3 and 999.9999999999999 gives 2.
+int LeadingPosition(double v);
+
 // 1 / Nearest(k) rounded to the nearest double, for kLowestReciprocal <= k <= -1.
 inline double Reciprocal(int k)
 {

@@ -25,9 +25,9 @@ void CUncertain::Parse(std::string_view strValue, std::string_view strError)
     m_error.Parse(strError);
 }
 
-std::string CUncertain::FormatPart(bool bValuePart) const
+std::string CUncertain::FormatPart(bool bValuePart, DigitRule rule) const
 {
-    return bValuePart ? m_value.Format() : m_error.Format();
+    return bValuePart ? m_value.Format(rule) : m_error.Format(rule);
 }
 
 CUncertain CUncertain::Add(CUncertain b) const

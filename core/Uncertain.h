@@ -20,7 +20,7 @@ public:
     const CMeasured& GetValue() const { return m_value; }
     const CMeasured& GetError() const { return m_error; }
 
-    std::string FormatPart(bool bValuePart) const;
+    std::string FormatPart(bool bValuePart, DigitRule rule = DigitRule::Decimal) const;
 
     CUncertain Add(CUncertain b) const;
     CUncertain Subtract(CUncertain b) const;

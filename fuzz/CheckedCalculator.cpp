@@ -60,6 +60,11 @@ std::string CompareInt(const char* pszName, int n, int nReference)
 }
 } // namespace
 
+CCheckedCalculator::CCheckedCalculator(DigitRule rule) : CHeadlessCalculator(rule)
+{
+    m_reference.m_rule = rule == DigitRule::Classic ? Reference::RULE::Classic : Reference::RULE::Decimal;
+}
+
 void CCheckedCalculator::PushDisplay()
 {
     CHeadlessCalculator::PushDisplay();

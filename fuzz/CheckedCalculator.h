@@ -5,7 +5,8 @@
 // runs. The same key goes to the reference engine, and afterwards every
 // register must hold the same bits and decimal places, the operation codes,
 // entry field, memory flag, display texts and fields must be the same, and
-// the key must have pushed the same texts, byte for byte, as often. The
+// the key must have pushed the same texts, byte for byte, as often, in the
+// digit rule the two calculators were made with. The
 // operation codes are also held to the transition table of the keys, which
 // states them a second way.
 #pragma once
@@ -23,6 +24,9 @@
 class CCheckedCalculator : public CHeadlessCalculator
 {
 public:
+    // Both calculators write with the digits of rule.
+    explicit CCheckedCalculator(DigitRule rule = DigitRule::Decimal);
+
     // Presses the key; the first broken invariant, or an empty text.
     std::string PressChecked(const KEYDEF& key);
 

@@ -52,7 +52,12 @@ std::string FuzzInputs::CheckFormatInput(const uint8_t* pData, size_t nSize)
 std::string FuzzInputs::CheckEngineInput(const uint8_t* pData, size_t nSize)
 {
     CCheckedCalculator calc;
-    return calc.PlayBytes(pData, nSize);
+    std::string str = calc.PlayBytes(pData, nSize);
+    if (!str.empty())
+        return str;
+    CCheckedCalculator classic(DigitRule::Classic);
+    str = classic.PlayBytes(pData, nSize);
+    return str.empty() ? str : "with the classic digits, " + str;
 }
 
 std::string FuzzInputs::CheckKeysInput(const uint8_t* pData, size_t nSize)

@@ -33,7 +33,7 @@ std::string CheckReadInput(const uint8_t* pData, size_t nSize);
 std::string CheckFormatInput(const uint8_t* pData, size_t nSize);
 
 // Keys and typed texts on a fresh calculator, decoded as
-// CCheckedCalculator::PlayBytes does.
+// CCheckedCalculator::PlayBytes does; once with each digit rule.
 std::string CheckEngineInput(const uint8_t* pData, size_t nSize);
 
 // Byte 0 modulo 8 is how many of the bytes after it give the sizes of the

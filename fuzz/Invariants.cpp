@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -176,8 +177,11 @@ bool Invariants::HasFormatterShape(std::string_view strText, int nDecimals)
 }
 
 // The round-trip tolerance. Write T for the text's exact decimal value, C
-// for dValue cut to d places, u = 10^-d. The formatter takes digit i as the
-// truncated quotient by the double nearest 10^i, so:
+// for dValue cut to d places, u = 10^-d. The decimal digits drop the noise
+// below the 15th significant digit before the cut, so T can be one unit
+// high in the last place (0.9999999999999999 with 2 places is "1.00"); the
+// classic digits take digit i as the truncated quotient by the double
+// nearest 10^i, so:
 // - T is one unit low (or, where a quotient rounds up to a whole number,
 //   one unit high) in the last place: |T - C| <= u, the allowance for
 //   truncating by inexact powers (0.3 with 1 place is "0.2");
@@ -219,21 +223,58 @@ std::string Invariants::CheckFormattedText(std::string_view strText, double dVal
     return {};
 }
 
-std::string Invariants::CheckFormatting(double dValue, int nDecimals)
+namespace
+{
+std::string CheckFormattingIn(double dValue, int nDecimals, DigitRule rule)
 {
     CMeasured m;
     m.Set(dValue, nDecimals);
-    const std::string strFirst = m.Format();
-    const std::string strSecond = m.Format();
+    const std::string strFirst = m.Format(rule);
+    const std::string strSecond = m.Format(rule);
     if (strFirst != strSecond)
-        return Describe(strFirst) + " then " + Describe(strSecond) + " for " + DescribeDouble(dValue);
-    if (!SameDouble(m.GetValue(), dValue) || m.GetDecimals() != nDecimals)
-        return "formatting changed " + DescribeDouble(dValue) + " to " + DescribeDouble(m.GetValue());
-    if (CMeasured::FormatValue(dValue, nDecimals) != strFirst)
-        return "FormatValue and Format differ for " + DescribeDouble(dValue);
-    const std::string strReference = Reference::FormatValue(dValue, nDecimals);
+        return Invariants::Describe(strFirst) + " then " + Invariants::Describe(strSecond) + " for " +
+               Invariants::DescribeDouble(dValue);
+    if (!Invariants::SameDouble(m.GetValue(), dValue) || m.GetDecimals() != nDecimals)
+        return "formatting changed " + Invariants::DescribeDouble(dValue) + " to " +
+               Invariants::DescribeDouble(m.GetValue());
+    if (CMeasured::FormatValue(dValue, nDecimals, rule) != strFirst)
+        return "FormatValue and Format differ for " + Invariants::DescribeDouble(dValue);
+    const Reference::RULE referenceRule = rule == DigitRule::Classic ? Reference::RULE::Classic : Reference::RULE::Decimal;
+    const std::string strReference = Reference::FormatValue(dValue, nDecimals, referenceRule);
     if (strFirst != strReference)
-        return "for " + DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places: writes " +
-               DescribeDifference(strFirst, strReference);
-    return CheckFormattedText(strFirst, dValue, nDecimals);
+        return "for " + Invariants::DescribeDouble(dValue) + " with " + std::to_string(nDecimals) + " places: writes " +
+               Invariants::DescribeDifference(strFirst, strReference);
+    return Invariants::CheckFormattedText(strFirst, dValue, nDecimals);
+}
+} // namespace
+
+std::string Invariants::CheckRewriting(std::string_view strText)
+{
+    CMeasured m;
+    m.Parse(strText);
+    // A subnormal double holds fewer than 15 significant digits, so the
+    // digits it keeps of a text are not always the text's.
+    if (m.GetValue() != 0 && std::fabs(m.GetValue()) < DBL_MIN)
+        return {};
+    const std::string strAgain = m.Format();
+    // A negative value that cuts to 0 reads back as -0, which has no sign.
+    const bool bNegativeZero = !strText.empty() && strText[0] == '-' && m.GetValue() == 0;
+    if (strAgain == (bNegativeZero ? strText.substr(1) : strText))
+        return {};
+    return Describe(strText) + " reads back as " + DescribeDouble(m.GetValue()) + ", which is written " +
+           Describe(strAgain);
+}
+
+std::string Invariants::CheckFormatting(double dValue, int nDecimals)
+{
+    std::string str = CheckFormattingIn(dValue, nDecimals, DigitRule::Decimal);
+    if (str.empty())
+        str = CheckRewriting(CMeasured::FormatValue(dValue, nDecimals));
+    if (str.empty())
+    {
+        str = CheckFormattingIn(dValue, nDecimals, DigitRule::Classic);
+        if (!str.empty())
+            str = "with the classic digits, " + str;
+    }
+    return str;
 }

@@ -36,10 +36,18 @@ bool HasFormatterShape(std::string_view strText, int nDecimals);
 // nearly the value. It does not decide the digits; the reference does.
 std::string CheckFormattedText(std::string_view strText, double dValue, int nDecimals);
 
-// Formats dValue with nDecimals places twice: the same text both times, the
-// value unchanged, the reference's text byte for byte, and
-// CheckFormattedText on the text.
+// Formats dValue with nDecimals places twice, in each digit rule: the same
+// text both times, the value unchanged, the reference's text in that rule
+// byte for byte, and CheckFormattedText on the text; and the decimal text
+// passes CheckRewriting.
 std::string CheckFormatting(double dValue, int nDecimals);
+
+// A text the formatter wrote, read back and written again with the decimal
+// digits, is the same text, so a chain does not drift; except that a
+// negative value cut to 0 ("-0.00") reads back as -0, written "0.00", and
+// that a text read as a subnormal double (below 2.2e-308), which holds fewer
+// than 15 significant digits, is not checked.
+std::string CheckRewriting(std::string_view strText);
 
 // Identical bits, or both nan: which nan the rules give is theirs to leave
 // open, and every nan is written "nan".

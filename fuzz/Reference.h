@@ -4,11 +4,15 @@
 // A second calculator to hold the real one to: the reading rule, the digit
 // rule of the formatter, the decimal places of the arithmetic and the
 // propagation of errors, each written straight from its rule, slowly and
-// plainly, with nothing taken from core/. The formatter has no short cut:
-// the exact leading position, then one quotient and one subtraction per
-// position by the nearest double of that power of ten, which it converts
-// from the text "1e<k>" itself. Nothing here includes core/, so a fault in
-// the calculator cannot be copied into the yardstick it is measured with.
+// plainly, with nothing taken from core/. The formatter has no short cut.
+// Its decimal digits come from the double's exact decimal expansion in
+// integer arithmetic, rounded to 15 digits by hand, and the shortest digits
+// from trying 1 to 17 of them with this reference's reading. Its classic
+// digits come from the exact leading position, then one quotient and one
+// subtraction per position by the nearest double of that power of ten,
+// which it converts from the text "1e<k>" itself. Nothing here includes
+// core/, so a fault in the calculator cannot be copied into the yardstick
+// it is measured with.
 #pragma once
 
 #include <string>
@@ -37,10 +41,35 @@ double ReadValue(std::string_view strText, bool& bRefused);
 MEASURED Parse(std::string_view strText, bool& bRefused);
 UNCERTAIN Parse(std::string_view strValue, std::string_view strError, bool& bRefused);
 
+// Which digits the writing gives: the value's decimal digits without the
+// binary noise below the 15th significant digit, or the truncated quotients
+// by the nearest powers of ten.
+enum class RULE
+{
+    Decimal,
+    Classic,
+};
+
 // Writing: the digit rule for a magnitude, "-" before a negative one, and
 // "inf", "-inf", "nan".
-std::string Format(MEASURED m);
-std::string FormatValue(double dValue, int nDecimals);
+std::string Format(MEASURED m, RULE rule = RULE::Decimal);
+std::string FormatValue(double dValue, int nDecimals, RULE rule = RULE::Decimal);
+
+// Significant digits (no leading zeros) and the position of the first:
+// the number is 0.<strDigits> x 10^(nLead + 1). Zero is "0" at position 0.
+struct DIGITS
+{
+    std::string strDigits;
+    int nLead = 0;
+};
+
+// The pieces of the decimal rule, for a finite v >= 0: every digit of v's
+// exact value (no trailing zeros), those rounded to 15 digits (ties to
+// even), the fewest digits that read back as v, and the magnitude's text.
+DIGITS ExactDigits(double v);
+DIGITS RoundedTo15(double v);
+DIGITS ShortestDigits(double v);
+std::string WriteDecimalDigits(double v, int nDecimals);
 
 // The largest L with 10^L <= v, from v's exact decimal expansion; 0 below 1.
 int LeadingPosition(double v);

@@ -98,8 +98,8 @@ void CReferenceEngine::OnEquals()
     if (m_nPendingOp != 0)
     {
         const UNCERTAIN result = Read(m_result, "result");
-        m_strValue = Reference::Format(result.value);
-        m_strError = Reference::Format(result.error);
+        m_strValue = Reference::Format(result.value, m_rule);
+        m_strError = Reference::Format(result.error, m_rule);
         PushDisplay();
         m_accum = result;
         m_nLastOp = m_nPendingOp;
@@ -133,7 +133,7 @@ void CReferenceEngine::OnMemoryRecall()
     if (m_bMemoryEmpty)
         return;
     const UNCERTAIN memory = Read(m_memory, "memory");
-    m_strValue = Reference::Format(memory.value);
-    m_strError = Reference::Format(memory.error);
+    m_strValue = Reference::Format(memory.value, m_rule);
+    m_strError = Reference::Format(memory.error, m_rule);
     PushDisplay();
 }

@@ -44,6 +44,9 @@ public:
     int m_nEntryField = 0;
     bool m_bMemoryEmpty = true;
 
+    // The digits results and recalled pairs are written with.
+    Reference::RULE m_rule = Reference::RULE::Decimal;
+
     // What the two fields show.
     std::string m_strValueField;
     std::string m_strErrorField;

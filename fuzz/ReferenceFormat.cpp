@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// The digit rule, position by position and nothing else: from the leading
+// Writing, and the classic digit rule, position by position and nothing else
+// (the decimal one is ReferenceDecimal.cpp): from the leading
 // position L down to -d, c is the double nearest to 10^i, the digit is
 // v / c truncated, and v becomes v - digit * c. So 0.3 with 1 place is
 // "0.2" (0.3 / 0.1 is 2.9999999999999996) and 3.75 with 2 places "3.74".
@@ -86,7 +87,7 @@ int Reference::LeadingPosition(double v)
     return nIntegerDigits - 1;
 }
 
-std::string Reference::FormatValue(double dValue, int nDecimals)
+std::string Reference::FormatValue(double dValue, int nDecimals, RULE rule)
 {
     if (std::isnan(dValue))
         return "nan";
@@ -94,12 +95,14 @@ std::string Reference::FormatValue(double dValue, int nDecimals)
         return dValue < 0 ? "-inf" : "inf";
     // A negative value is "-" and its magnitude with the same places, so it
     // reads back as the value cut to them; -0 is not below 0.
-    if (dValue < 0)
-        return "-" + WriteDigits(-dValue, nDecimals);
-    return WriteDigits(dValue, nDecimals);
+    if (nDecimals < 0)
+        nDecimals = 0;
+    const double v = std::fabs(dValue);
+    const std::string strDigits = rule == RULE::Classic ? WriteDigits(v, nDecimals) : WriteDecimalDigits(v, nDecimals);
+    return dValue < 0 ? "-" + strDigits : strDigits;
 }
 
-std::string Reference::Format(MEASURED m)
+std::string Reference::Format(MEASURED m, RULE rule)
 {
-    return FormatValue(m.dValue, m.nDecimals);
+    return FormatValue(m.dValue, m.nDecimals, rule);
 }

@@ -90,9 +90,9 @@ constexpr STRINGRESOURCE kStrings[] = {
 
 
 // The window's own images, kVornic32 and kVornic16, made from the XPM files
-// by the build (res/CMakeLists.txt): reading XPM at start-up would run Qt's
-// XPM parser and the C library's sscanf, pages no other start-up work
-// touches. Then renderings of the scalable icon at 48, 64 and 128 pixels for
+// by the build (res/CMakeLists.txt) with the theme icons' light rim, which
+// shows them on a dark title bar: reading XPM at start-up would run Qt's XPM
+// parser and the C library's sscanf, pages no other start-up work touches. Then renderings of the scalable icon at 48, 64 and 128 pixels for
 // window managers that show a large one, made from the theme PNGs:
 // kVornic48, kVornic64, kVornic128.
 #include "res/VornicPixels.inc"

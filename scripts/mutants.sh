@@ -3,9 +3,9 @@
 # Copyright (C) 2026 Kelvaro developers
 #
 # Breaks the calculator one line at a time in a scratch copy of the tree and
-# shows what catches each break: the format and engine fuzz targets, each
-# from an empty corpus for at most SECONDS (60), and the property tests.
-# (The reading target never formats or presses a key, so it is not run.)
+# shows what catches each break: the read, format and engine fuzz targets,
+# each from an empty corpus (with its dictionary) for at most SECONDS (60),
+# and the property tests.
 # Usage: scripts/mutants.sh [SECONDS]      (make mutants)
 # Exit status: 0 when the fuzzers and the property tests caught every break,
 # 1 when one got past either, 2 when the scratch copy could not be set up
@@ -14,13 +14,32 @@ set -eu
 cd "$(dirname "$0")/.."
 BUDGET=${1:-60}
 JOBS=${JOBS:-4}
+# The fuzz targets that race on a break, and for how long. The reading
+# break is for fuzz-read alone, within CI's 30 s: its dictionary must reach
+# the long mantissas on its own (the formatter's read-back check catches it
+# too, which would stop it first).
+targets_of() {
+    case $1 in
+    fast-read-26) echo read ;;
+    *) echo read format engine ;;
+    esac
+}
+budget_of() {
+    case $1 in
+    fast-read-26) [ "$BUDGET" -lt 30 ] && echo "$BUDGET" || echo 30 ;;
+    *) echo "$BUDGET" ;;
+    esac
+}
 # The suites of tests/core/PropertyTest.cpp.
 PROPERTY_TESTS='ReadingProperties.*:FormattingProperties.*:EngineProperties.*'
 
 # One break a line: a name, the file, the exact text, a tab-free separator
-# "=>", and what it becomes.
-MUTANTS='rounds|core/MeasuredFormat.cpp|    double v = bNegative ? -dValue : dValue;=>    double v = (bNegative ? -dValue : dValue) + 0.5 * std::pow(10.0, -nDecimals);
-log10|core/MeasuredFormat.cpp|    const int nLead = v < 1 ? 0 : LeadingPosition(v);=>    const int nLead = v < 1 ? 0 : static_cast<int>(std::log10(v));
+# "=>", and what it becomes (no single quotes: the list is one quoted word).
+MUTANTS='rounds|core/MeasuredFormat.cpp|    const double v = std::fabs(dValue);=>    const double v = std::fabs(dValue) + 0.5 * std::pow(10.0, -nDecimals);
+threshold-15|core/MeasuredFormat.cpp|constexpr int kShownFromKept = 14;=>constexpr int kShownFromKept = 15;
+round-16|core/MeasuredFormat.cpp|    const int nPower = kKeptDigits - 1 - nLead;=>    const int nPower = kKeptDigits - nLead;
+log10|core/MeasuredFormatClassic.cpp|    const int nLead = v < 1 ? 0 : PowersOfTen::LeadingPosition(v);=>    const int nLead = v < 1 ? 0 : static_cast<int>(std::log10(v));
+fast-read-26|core/MeasuredRead.cpp| && nLeft - 1 <= kSignificantDigits)=> && nLeft - 2 <= kSignificantDigits)
 difference-error|core/Uncertain.cpp|    return Make(m_value.Subtract(b.m_value), m_error.Add(b.m_error));=>    return Make(m_value.Subtract(b.m_value), m_error.Subtract(b.m_error));
 repeat-rereads|core/Engine.cpp|        m_nPendingOp = m_nLastOp;=>        m_nPendingOp = m_nLastOp, m_operand.Parse(m_strValue, m_strError);
 root0-minus1|core/Measured.cpp|    if (n == 0 && std::fabs(m_dValue) == 1)=>    if (n == 0 && m_dValue == 1)'
@@ -28,7 +47,10 @@ root0-minus1|core/Measured.cpp|    if (n == 0 && std::fabs(m_dValue) == 1)=>    
 describe() {
     case $1 in
     rounds) echo "the formatter rounds to its last place instead of truncating" ;;
-    log10) echo "the leading position comes from a truncated double-precision logarithm" ;;
+    threshold-15) echo "the decimal digits are cut from the 15-digit rounding with 15 shown digits, not 14" ;;
+    round-16) echo "the decimal digits are rounded at 16 significant digits instead of 15" ;;
+    log10) echo "the classic leading position comes from a truncated double-precision logarithm" ;;
+    fast-read-26) echo "a text of 26 significant digits with a point goes to the fast reading path, which keeps all 26" ;;
     difference-error) echo "a difference's error subtracts" ;;
     repeat-rereads) echo "repeated \"=\" re-reads its operand from the fields" ;;
     root0-minus1) echo "the 0th root of -1 gives 1" ;;
@@ -66,7 +88,7 @@ echo "mutants: building the scratch copy in $scratch"
 build() {
     (cd "$scratch" &&
         cmake --build build -j "$JOBS" --target core_tests &&
-        cmake --build build-fuzz -j "$JOBS" --target fuzz-format fuzz-engine) >"$scratch/build.log" 2>&1
+        cmake --build build-fuzz -j "$JOBS" --target fuzz-read fuzz-format fuzz-engine) >"$scratch/build.log" 2>&1
 }
 build || setup_failed "the unbroken copy does not build, see $scratch/build.log"
 
@@ -89,7 +111,7 @@ fuzz() {
     [ "$1" = format ] || dict="-dict=fuzz/number.dict"
     start=$(now_ms)
     # shellcheck disable=SC2086
-    "$scratch/build-fuzz/fuzz-$1" -max_total_time="$BUDGET" -max_len=4096 -timeout=2 -rss_limit_mb=4096 \
+    "$scratch/build-fuzz/fuzz-$1" -max_total_time="$SECONDS_NOW" -max_len=4096 -timeout=2 -rss_limit_mb=4096 \
         -print_final_stats=1 $dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 &
     echo $! >"$work/pid"
     rc=0
@@ -99,7 +121,7 @@ fuzz() {
         return
     fi
     if [ $rc -eq 0 ]; then
-        echo "  fuzz-$1: not caught in ${BUDGET} s"
+        echo "  fuzz-$1: not caught in ${SECONDS_NOW} s"
         return
     fi
     seconds=$(( ($(now_ms) - start) / 100 ))
@@ -124,14 +146,25 @@ while IFS='|' read -r name file edit; do
     echo "  $file: $(echo "$to" | sed 's/^ *//')"
     build || setup_failed "$name does not build, see $scratch/build.log"
 
-    # Both targets at once, each one process; the first catch ends the other.
-    : >"$scratch/format.line"
-    : >"$scratch/engine.line"
-    fuzz format "$name" >"$scratch/format.line" &
-    fuzz engine "$name" >"$scratch/engine.line" &
-    while [ ! -s "$scratch/format.line" ] || [ ! -s "$scratch/engine.line" ]; do
-        if grep -q CAUGHT "$scratch/format.line" "$scratch/engine.line"; then
-            for target in format engine; do
+    # The targets at once, each one process; the first catch ends the others.
+    TARGETS=$(targets_of "$name")
+    SECONDS_NOW=$(budget_of "$name")
+    for target in $TARGETS; do
+        : >"$scratch/$target.line"
+        fuzz "$target" "$name" >"$scratch/$target.line" &
+    done
+    while :; do
+        done_all=yes
+        for target in $TARGETS; do
+            [ -s "$scratch/$target.line" ] || done_all=no
+        done
+        [ $done_all = yes ] && break
+        caught=no
+        for target in $TARGETS; do
+            grep -q CAUGHT "$scratch/$target.line" && caught=yes
+        done
+        if [ $caught = yes ]; then
+            for target in $TARGETS; do
                 work="$scratch/fuzz/$name/$target"
                 if [ ! -s "$scratch/$target.line" ] && [ -s "$work/pid" ]; then
                     touch "$work/stop"
@@ -142,9 +175,11 @@ while IFS='|' read -r name file edit; do
         sleep 0.2
     done
     wait
-    cat "$scratch/format.line" "$scratch/engine.line"
     fuzz_caught=no
-    grep -q CAUGHT "$scratch/format.line" "$scratch/engine.line" && fuzz_caught=yes
+    for target in $TARGETS; do
+        cat "$scratch/$target.line"
+        grep -q CAUGHT "$scratch/$target.line" && fuzz_caught=yes
+    done
 
     if "$scratch/build/core_tests" --gtest_filter="$PROPERTY_TESTS" >"$scratch/props.log" 2>&1; then
         props_caught=no

@@ -35,6 +35,18 @@ void EscapedText::AppendHexEscape(std::string& strOut, unsigned char ch)
     strOut += kHex[ch & 15];
 }
 
+bool EscapedText::AppendNamedEscape(std::string& strOut, char32_t ch)
+{
+    switch (ch)
+    {
+    case '\\': strOut += "\\\\"; return true;
+    case '\t': strOut += "\\t"; return true;
+    case '\n': strOut += "\\n"; return true;
+    case '\r': strOut += "\\r"; return true;
+    default: return false;
+    }
+}
+
 void EscapedText::AppendEscaped(std::string& strOut, std::string_view strCp1252)
 {
     size_t nPlain = 0; // the start of the run of printable ASCII not yet copied
@@ -45,18 +57,12 @@ void EscapedText::AppendEscaped(std::string& strOut, std::string_view strCp1252)
             continue;
         strOut.append(strCp1252.substr(nPlain, i - nPlain));
         nPlain = i + 1;
-        switch (ch)
-        {
-        case '\\': strOut += "\\\\"; break;
-        case '\t': strOut += "\\t"; break;
-        case '\n': strOut += "\\n"; break;
-        case '\r': strOut += "\\r"; break;
-        default:
-            if (IsControl(Cp1252::ToUnicode(ch)))
-                AppendHexEscape(strOut, ch);
-            else
-                AppendUtf8(strOut, Cp1252::ToUnicode(ch));
-        }
+        if (AppendNamedEscape(strOut, ch))
+            continue;
+        if (IsControl(Cp1252::ToUnicode(ch)))
+            AppendHexEscape(strOut, ch);
+        else
+            AppendUtf8(strOut, Cp1252::ToUnicode(ch));
     }
     strOut.append(strCp1252.substr(nPlain));
 }

@@ -20,6 +20,11 @@ bool IsControl(char32_t ch);
 // "\x" and the byte's two hex digits, capitals.
 void AppendHexEscape(std::string& strOut, unsigned char ch);
 
+// The escapes with names: a backslash "\\", a tab "\t", a line feed "\n",
+// a carriage return "\r"; false, and nothing appended, for any other
+// character.
+bool AppendNamedEscape(std::string& strOut, char32_t ch);
+
 // The text's characters in UTF-8, except a backslash, written "\\", a tab
 // "\t", a line feed "\n", a carriage return "\r", and the other controls
 // (0x00-0x1F, 0x7F and the five bytes the code page leaves to C1 controls),

@@ -27,7 +27,7 @@ std::string Usage()
         if (key.pszAlias)
             strAliases += std::string(strAliases.empty() ? "" : ", ") + key.pszAlias + " for " + strCaption;
     }
-    return "Usage: vornic-keys [--trace] [KEY...]\n"
+    return "Usage: vornic-keys [--trace] [--classic-digits] [KEY...]\n"
            "Plays KEYs on a fresh Kelvaro calculator and prints the value field, a tab\n"
            "and the error field. Without KEYs, each line of standard input is one\n"
            "sequence of keys separated by blanks, played on a fresh calculator.\n"
@@ -39,13 +39,19 @@ std::string Usage()
            "\n"
            "  --trace     print the fields after every key (and an empty line after\n"
            "              each sequence read from standard input)\n"
+           "  --classic-digits\n"
+           "              write results with the digit rule of earlier versions: each\n"
+           "              digit the truncated quotient by the nearest double of its\n"
+           "              power of ten, so 0.3 with 1 place shows 0.2 and 3.75 with 2\n"
+           "              places 3.74 (the window and the default show 0.3 and 3.75)\n"
            "  -h, --help  print this help\n"
            "  --version   print the program's name and version\n"
            "\n"
            "Exit status: 0 when every sequence was read and every result written;\n"
            "1 when a key was unknown or an escape malformed (that sequence prints\n"
            "nothing); 2 when reading, writing or memory failed, or an option was\n"
-           "unknown.\n";
+           "unknown. A pipe whose reader has gone ends it silently, by SIGPIPE\n"
+           "(status 141 in the shell), unless SIGPIPE is ignored.\n";
 }
 
 constexpr int kStatusUnknownKey = 1;
@@ -57,7 +63,10 @@ constexpr const char* kOutOfMemory = "out of memory: a field's text grew past wh
 class CKeyDriver
 {
 public:
-    CKeyDriver(std::ostream& out, std::ostream& err, bool bTrace) : m_out(out), m_err(err), m_bTrace(bTrace) {}
+    CKeyDriver(std::ostream& out, std::ostream& err, bool bTrace, DigitRule rule)
+        : m_out(out), m_err(err), m_bTrace(bTrace), m_rule(rule), m_calc(rule)
+    {
+    }
 
     // False once the output failed: nothing more can be delivered.
     bool Apply(KEYSTEP& step)
@@ -90,7 +99,7 @@ public:
                 PrintFields();
             if (m_bTrace && step.nLine > 0)
                 m_out << '\n';
-            m_calc = CHeadlessCalculator();
+            m_calc = CHeadlessCalculator(m_rule);
             m_bSequenceFailed = false;
             break;
         }
@@ -126,6 +135,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     const bool m_bTrace;
+    const DigitRule m_rule;
     CHeadlessCalculator m_calc;
     bool m_bSequenceFailed = false;
     bool m_bAnyFailed = false;
@@ -186,11 +196,14 @@ int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostr
 int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     bool bTrace = false;
+    DigitRule rule = DigitRule::Decimal;
     std::vector<std::string_view> keys;
     for (const std::string& strArg : args)
     {
         if (strArg == "--trace")
             bTrace = true;
+        else if (strArg == "--classic-digits")
+            rule = DigitRule::Classic;
         else if (strArg == "--help" || strArg == "-h")
         {
             out << Usage();
@@ -211,7 +224,7 @@ int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::os
             keys.push_back(strArg);
     }
 
-    CKeyDriver driver(out, err, bTrace);
+    CKeyDriver driver(out, err, bTrace, rule);
     if (keys.empty())
         return PlayInput(driver, in, out, err);
 

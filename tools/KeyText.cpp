@@ -12,6 +12,7 @@
 namespace
 {
 using EscapedText::AppendHexEscape;
+using EscapedText::AppendNamedEscape;
 using EscapedText::IsControl;
 } // namespace
 
@@ -117,6 +118,13 @@ std::string KeyText::ShowAsWritten(std::string_view strUtf8)
         }
         const char32_t chMin = nLength == 2 ? 0x80 : nLength == 3 ? 0x800 : nLength == 4 ? 0x10000 : 0;
         bValid = bValid && ch >= chMin && ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
+        // As the output writes them, so that a backslash and a byte never
+        // look the same.
+        if (bValid && AppendNamedEscape(str, ch))
+        {
+            ++p;
+            continue;
+        }
         if (!bValid || IsControl(ch))
         {
             AppendHexEscape(str, c0);

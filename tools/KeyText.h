@@ -45,7 +45,9 @@ std::string EncodeFieldText(std::string_view strCp1252);
 // The same, written to out.
 void WriteFieldText(std::ostream& out, std::string_view strCp1252);
 
-// Input as the user wrote it, for a message: UTF-8 characters as they are;
-// controls and bytes that are not UTF-8 as \xHH, so a terminal shows them.
+// Input as the user wrote it, for a message, with the output's escapes:
+// UTF-8 characters as they are; backslash, tab, newline and carriage return
+// as \\ \t \n \r; other controls and bytes that are not UTF-8 as \xHH, so
+// a terminal shows them and the text "\x00" is told from the byte 0.
 std::string ShowAsWritten(std::string_view strUtf8);
 } // namespace KeyText

@@ -6,6 +6,9 @@
 // its own.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/WinApp.h"
 
 class CVornicApp : public CWinApp
@@ -14,6 +17,13 @@ public:
     CVornicApp();
     bool InitInstance() override;
     bool OnCmdMsg(UINT nID) override;
+    // Opens the manual at the topic of dwData (ui/Manual.h), or says that
+    // help cannot be shown when no manual can be read.
+    void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT) override;
+
+    // Where the manual is looked for; empty for the folders beside the
+    // program (ManualFolders).
+    std::vector<std::string> m_manualFolders;
 
 private:
     static const COMMANDENTRY<CVornicApp> s_commandMap[];

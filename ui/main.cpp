@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "res/Resources.h"
+#include "ui/CommandLine.h"
 #include "ui/Vornic.h"
 
 // The one application object, made before main runs.
@@ -12,6 +13,8 @@ CVornicApp theApp;
 
 int main(int argc, char** argv)
 {
+    if (const int nStatus = VornicCommandLine(argc, argv); nStatus >= 0)
+        return nStatus;
     AfxSetResourceTable(VornicResources());
     return AfxWinMain(argc, argv);
 }

@@ -19,11 +19,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSummary.h"
+#include "bench/window/RunInWindow.h"
 
 #include "platform/Resources.h"
 #include "res/Resources.h"
@@ -250,18 +250,7 @@ int main(int argc, char** argv)
     CVornicDlg dlg;
     g_pDlg = &dlg;
     // The benchmarks run inside the window's own event loop, once it shows.
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* pWnd = dlg.GetSafeHwnd();
-        if (!pWnd || !pWnd->isVisible())
-            return;
-        timer.stop();
-        CSummaryReporter reporter(summary, benchmark::ConsoleReporter::OO_Tabular);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        dlg.EndDialog(IDOK);
-    });
-    timer.start(1);
-    dlg.DoModal();
+    RunBenchmarksInWindow(dlg, summary);
     benchmark::Shutdown();
 
     if (!strFigures.empty())

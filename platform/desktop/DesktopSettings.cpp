@@ -5,22 +5,23 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <malloc.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyleHints>
 
+#include "platform/desktop/DesktopStyle.h"
+#include "platform/desktop/SettingsSources.h"
 #include "platform/desktop/StartupWarmup.h"
-#include "platform/desktop/XSettings.h"
 
 namespace
 {
@@ -34,100 +35,77 @@ bool IsGtkDesktop()
     return false;
 }
 
-bool ThemeAsked(int argc, char** argv)
+// Whether the variable or the toolkit's command-line option asks for one.
+bool Asked(const char* pszVariable, const char* pszOption, int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+    if (!qEnvironmentVariableIsEmpty(pszVariable))
         return true;
+    const size_t nLength = std::strlen(pszOption);
     for (int i = 1; i < argc; ++i)
-        if (argv[i] && (std::strcmp(argv[i], "-platformtheme") == 0 || std::strcmp(argv[i], "--platformtheme") == 0))
+    {
+        const char* psz = argv[i];
+        if (!psz || psz[0] != '-')
+            continue;
+        psz += psz[1] == '-' ? 2 : 1; // the toolkit takes "--style" as "-style"
+        if (std::strncmp(psz, pszOption, nLength) == 0 && (psz[nLength] == '\0' || psz[nLength] == '='))
             return true;
+    }
     return false;
 }
 
 bool g_bOwnSettings = false;
+bool g_bOwnColors = false; // no style asked for: the palette and style here
 bool g_bSetNoGlib = false;
 
+// How long the first window waits for light or dark before it shows: the
+// portal answers within a few milliseconds once it runs, but one that the
+// bus must start first takes longer, and then its answer follows the
+// first frame.
+constexpr auto kFirstFrameWait = std::chrono::milliseconds(150);
+// How long a menu or a message box waits for its font.
+constexpr auto kPopupWait = std::chrono::seconds(1);
+
+// What the reading thread found, and the changes since.
 struct SHARED
 {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::optional<DESKTOPSETTINGS> settings; // set once by the reading thread
-    bool bApplied = false;                   // the arrived settings are in force
-    QObject* pReceiver = nullptr;            // null once the application ends
+    bool bXRead = false; // XSETTINGS read, or known to be absent
+    bool bXManager = false;
+    DESKTOPSETTINGS x;
+    bool bPortalRead = false; // answered, or will not
+    DESKTOPSETTINGS portal;
+    QObject* pReceiver = nullptr; // null once the application ends
+
+    // GTK reads XSETTINGS where a manager runs and GSettings elsewhere; the
+    // light or dark preference is the portal's in either case.
+    DESKTOPSETTINGS Merged() const
+    {
+        DESKTOPSETTINGS settings = bXManager ? x : portal;
+        settings.scheme.nColorScheme = portal.scheme.nColorScheme;
+        if (bXManager && !settings.scheme.strThemeName)
+            settings.scheme.strThemeName = portal.scheme.strThemeName;
+        return settings;
+    }
+    bool FontsKnown() const { return bXRead && (bXManager || bPortalRead); }
+    bool SchemeKnown() const { return bXRead && bPortalRead; }
 };
 SHARED g_shared;
 std::thread g_reader;
-QObject* g_pFilter = nullptr; // watches for popups until the settings are in force
 
-template <typename T>
-void Take(const XSETTINGSMAP& map, const char* pszName, std::optional<T>& value)
+// What is in force; the main thread's alone.
+struct APPLIED
 {
-    const auto it = map.find(pszName);
-    if (it != map.end())
-        if (const T* p = std::get_if<T>(&it->second))
-            value = *p;
-}
-
-// GTK's own names for what it reads on X11.
-DESKTOPSETTINGS FromXSettings(const XSETTINGSMAP& map)
-{
-    DESKTOPSETTINGS settings;
-    Take(map, "Gtk/FontName", settings.strFontName);
-    Take(map, "Net/DoubleClickTime", settings.nDoubleClickTime);
-    std::optional<int> nBlink;
-    Take(map, "Net/CursorBlink", nBlink);
-    if (nBlink)
-        settings.bCursorBlink = *nBlink != 0;
-    Take(map, "Net/CursorBlinkTime", settings.nCursorBlinkTime);
-    Take(map, "Net/DndDragThreshold", settings.nDragThreshold);
-    Take(map, "Net/IconThemeName", settings.strIconTheme);
-    Take(map, "Gtk/CursorThemeName", settings.strCursorTheme);
-    Take(map, "Gtk/CursorThemeSize", settings.nCursorSize);
-    return settings;
-}
-
-// What GTK reads from GSettings where there is no XSETTINGS, through the
-// settings portal.
-DESKTOPSETTINGS FromPortal()
-{
-    DESKTOPSETTINGS settings;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return settings;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("ReadAll"));
-    call << QStringList { QStringLiteral("org.gnome.desktop.interface"),
-                          QStringLiteral("org.gnome.desktop.peripherals.mouse") };
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return settings;
-    QMap<QString, QVariantMap> namespaces;
-    reply.arguments().at(0).value<QDBusArgument>() >> namespaces;
-    const QVariantMap interface = namespaces.value(QStringLiteral("org.gnome.desktop.interface"));
-    const QVariantMap mouse = namespaces.value(QStringLiteral("org.gnome.desktop.peripherals.mouse"));
-    const auto text = [](const QVariantMap& map, const char* pszKey, std::optional<std::string>& value) {
-        const QVariant v = map.value(QLatin1String(pszKey));
-        if (v.metaType().id() == QMetaType::QString)
-            value = v.toString().toStdString();
-    };
-    const auto number = [](const QVariantMap& map, const char* pszKey, std::optional<int>& value) {
-        const QVariant v = map.value(QLatin1String(pszKey));
-        if (v.metaType().id() == QMetaType::Int || v.metaType().id() == QMetaType::UInt)
-            value = v.toInt();
-    };
-    text(interface, "font-name", settings.strFontName);
-    const QVariant blink = interface.value(QStringLiteral("cursor-blink"));
-    if (blink.metaType().id() == QMetaType::Bool)
-        settings.bCursorBlink = blink.toBool();
-    number(interface, "cursor-blink-time", settings.nCursorBlinkTime);
-    text(interface, "icon-theme", settings.strIconTheme);
-    text(interface, "cursor-theme", settings.strCursorTheme);
-    number(interface, "cursor-size", settings.nCursorSize);
-    number(mouse, "double-click", settings.nDoubleClickTime);
-    number(mouse, "drag-threshold", settings.nDragThreshold);
-    return settings;
-}
+    std::optional<DESKTOPSETTINGS> settings;
+    std::optional<bool> bDark;
+    bool bWindowShown = false; // from then on light or dark is due
+};
+APPLIED g_applied;
+QObject* g_pFilter = nullptr; // watches for windows until everything is in force
+CPortalWatch* g_pPortalWatch = nullptr;
+std::unique_ptr<CXSettingsSource> g_pXSettings;
+QAbstractNativeEventFilter* g_pXSettingsWatch = nullptr;
+CDesktopStyle* g_pStyle = nullptr;
 
 // A Pango font description as Qt's GNOME theme reads one: the size after
 // the last space, the family before it.
@@ -167,40 +145,150 @@ void ApplySettings(const DESKTOPSETTINGS& settings)
     }
 }
 
-// Applies the settings once they are there. With bWait, waits for them up
-// to a second, and applies GTK's defaults if they are still not there (the
-// real ones then follow when they arrive).
-void ApplyNow(bool bWait)
+void ApplyColors(bool bDark)
+{
+    g_pStyle->SetFocusColor(AfxDesktopFocusColor(bDark));
+    // Every widget hears of it, the menus and message boxes that are open too.
+    QApplication::setPalette(AfxDesktopPalette(bDark));
+}
+
+enum class WAIT
+{
+    None,
+    Window, // a window is about to show: for light or dark, briefly
+    Popup,  // a menu or a message box: for everything, up to a second
+};
+
+// Puts in force what has arrived; waits as asked first. A popup that waited
+// in vain gets GTK's defaults (the real settings follow when they arrive),
+// a window light, unless the desktop said otherwise by then.
+void Update(WAIT wait)
 {
     std::unique_lock lock(g_shared.mutex);
-    if (g_shared.bApplied)
-        return;
-    if (bWait && !g_shared.settings)
-        g_shared.arrived.wait_for(lock, std::chrono::seconds(1), [] { return g_shared.settings.has_value(); });
-    if (!g_shared.settings && !bWait)
-        return;
-    const DESKTOPSETTINGS settings = g_shared.settings.value_or(DESKTOPSETTINGS {});
-    g_shared.bApplied = g_shared.settings.has_value();
+    if (wait == WAIT::Window)
+        g_shared.arrived.wait_for(lock, kFirstFrameWait, [] { return g_shared.SchemeKnown(); });
+    else if (wait == WAIT::Popup)
+        g_shared.arrived.wait_for(lock, kPopupWait,
+                                  [] { return g_shared.FontsKnown() && g_shared.SchemeKnown(); });
+    const bool bFontsKnown = g_shared.FontsKnown();
+    const bool bSchemeKnown = g_shared.SchemeKnown();
+    const DESKTOPSETTINGS settings = g_shared.Merged();
     lock.unlock();
-    ApplySettings(settings);
-    // Once they are in force, popups need no more watching.
-    if (g_shared.bApplied && g_pFilter)
+
+    g_applied.bWindowShown = g_applied.bWindowShown || wait != WAIT::None;
+    if ((bFontsKnown || wait == WAIT::Popup) && g_applied.settings != settings)
+    {
+        g_applied.settings = settings;
+        ApplySettings(settings);
+    }
+    if (g_bOwnColors && (bSchemeKnown || g_applied.bWindowShown))
+    {
+        const bool bDark = AfxPrefersDark(settings.scheme);
+        if (g_applied.bDark != bDark)
+        {
+            g_applied.bDark = bDark;
+            ApplyColors(bDark);
+        }
+    }
+    // Once everything is in force, windows need no more watching.
+    if (bFontsKnown && bSchemeKnown && g_pFilter)
         qApp->removeEventFilter(g_pFilter);
 }
 
-// A menu or a message box takes the application font when it is polished,
-// before it measures itself: the settings must be in force by then.
-class CBeforePopups : public QObject
+// A window takes the palette and the application font when it is polished,
+// before it is shown and measures itself.
+class CBeforeWindows : public QObject
 {
 public:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
     {
-        if (pEvent->type() == QEvent::Polish && (qobject_cast<QMenu*>(pObject) || qobject_cast<QMessageBox*>(pObject)))
-            ApplyNow(true);
+        if (pEvent->type() == QEvent::Polish && pObject->isWidgetType() && static_cast<QWidget*>(pObject)->isWindow())
+            Update(qobject_cast<QMenu*>(pObject) || qobject_cast<QMessageBox*>(pObject) ? WAIT::Popup : WAIT::Window);
         return false;
     }
 };
 
+// Tells of a change of the XSETTINGS manager's settings; they are read
+// again once the events at hand are handled.
+class CXSettingsWatch : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* pMessage, qintptr*) override
+    {
+        if (m_bPending || eventType != "xcb_generic_event_t" ||
+            !g_pXSettings->IsChange(pMessage))
+            return false;
+        m_bPending = true;
+        QMetaObject::invokeMethod(
+            g_pFilter,
+            [this] {
+                m_bPending = false;
+                XSETTINGSMAP map;
+                const bool bManager = g_pXSettings->Read(map);
+                {
+                    std::lock_guard lock(g_shared.mutex);
+                    g_shared.bXManager = bManager;
+                    g_shared.x = AfxSettingsFromXSettings(map);
+                }
+                Update(WAIT::None);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool m_bPending = false;
+};
+
+void OnPortalChange(const QString& strNamespace, const QString& strKey, const QVariant& value)
+{
+    {
+        std::lock_guard lock(g_shared.mutex);
+        if (!AfxTakePortalSetting(strNamespace, strKey, value, g_shared.portal))
+            return;
+    }
+    Update(WAIT::None);
+}
+
+// Tells the main thread that something arrived.
+void Arrived()
+{
+    g_shared.arrived.notify_all();
+    if (g_shared.pReceiver)
+        QMetaObject::invokeMethod(g_shared.pReceiver, [] { Update(WAIT::None); }, Qt::QueuedConnection);
+}
+
+// The reading thread: XSETTINGS first, the portal after it.
+void ReadSettings(bool bPortal)
+{
+    // libxcb is thread-safe: the replies come here while the toolkit reads
+    // its events on the same connection.
+    XSETTINGSMAP map;
+    const bool bManager = g_pXSettings && g_pXSettings->Read(map);
+    {
+        std::lock_guard lock(g_shared.mutex);
+        g_shared.bXRead = true;
+        g_shared.bXManager = bManager;
+        g_shared.x = AfxSettingsFromXSettings(map);
+        Arrived();
+    }
+    DESKTOPSETTINGS portal;
+    if (bPortal)
+    {
+        // Subscribed first, so that no change after the reading goes unheard.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected())
+        {
+            // Without the signal the settings still count as they are now.
+            g_pPortalWatch->Subscribe(bus);
+            AfxReadPortalSettings(bus, portal, 1000);
+        }
+    }
+    std::lock_guard lock(g_shared.mutex);
+    g_shared.bPortalRead = true;
+    g_shared.portal = std::move(portal);
+    Arrived();
+}
 } // namespace
 
 void AfxPrepareDesktop(int argc, char** argv)
@@ -210,7 +298,7 @@ void AfxPrepareDesktop(int argc, char** argv)
     // about 150 kB more peak memory by the first frame.
     mallopt(M_ARENA_MAX, 1);
     AfxStartWarmup();
-    if (ThemeAsked(argc, argv))
+    if (Asked("QT_QPA_PLATFORMTHEME", "platformtheme", argc, argv))
         return;
     // Without a desktop theme nothing here needs GLib's main loop, and Qt's
     // own event loop starts with about 90 kB less.
@@ -225,6 +313,7 @@ void AfxPrepareDesktop(int argc, char** argv)
     // "gnome" is its built-in GNOME theme, which keeps GNOME's button
     // order, dialog button icons, keys and icon theme without GTK.
     g_bOwnSettings = true;
+    g_bOwnColors = !Asked("QT_STYLE_OVERRIDE", "style", argc, argv);
     QGuiApplication::setDesktopSettingsAware(false);
     qputenv("QT_QPA_PLATFORMTHEME", "gnome");
 }
@@ -240,25 +329,26 @@ CDesktopSettings::CDesktopSettings()
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication::setDesktopSettingsAware(true);
 
-    g_pFilter = new CBeforePopups;
+    if (g_bOwnColors)
+    {
+        g_pStyle = new CDesktopStyle;
+        QApplication::setStyle(g_pStyle);
+    }
+    g_pFilter = new CBeforeWindows;
     qApp->installEventFilter(g_pFilter);
     g_shared.pReceiver = g_pFilter;
+    g_pPortalWatch = new CPortalWatch(OnPortalChange);
 
-    xcb_connection_t* pConnection = nullptr;
     if (auto* pX11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        pConnection = pX11->connection();
-    g_reader = std::thread([pConnection] {
-        // libxcb is thread-safe: the replies to these requests come here,
-        // while the toolkit reads its events on the same connection.
-        XSETTINGSMAP map;
-        DESKTOPSETTINGS settings =
-            pConnection && AfxReadXSettings(pConnection, map) ? FromXSettings(map) : FromPortal();
-        std::lock_guard lock(g_shared.mutex);
-        g_shared.settings = std::move(settings);
-        g_shared.arrived.notify_all();
-        if (g_shared.pReceiver)
-            QMetaObject::invokeMethod(g_shared.pReceiver, [] { ApplyNow(false); }, Qt::QueuedConnection);
-    });
+    {
+        g_pXSettings = std::make_unique<CXSettingsSource>(pX11->connection());
+        g_pXSettingsWatch = new CXSettingsWatch;
+        qApp->installNativeEventFilter(g_pXSettingsWatch);
+    }
+    // Only a bus the session names: without one there is no portal to ask,
+    // and connecting would start a bus of its own.
+    const bool bPortal = !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+    g_reader = std::thread(ReadSettings, bPortal);
 }
 
 CDesktopSettings::~CDesktopSettings()
@@ -272,6 +362,13 @@ CDesktopSettings::~CDesktopSettings()
     }
     if (g_reader.joinable())
         g_reader.join();
+    if (g_pXSettingsWatch)
+        qApp->removeNativeEventFilter(g_pXSettingsWatch);
+    delete g_pXSettingsWatch;
+    g_pXSettingsWatch = nullptr;
+    g_pXSettings.reset();
+    delete g_pPortalWatch;
+    g_pPortalWatch = nullptr;
     delete g_pFilter;
     g_pFilter = nullptr;
 }

@@ -5,19 +5,27 @@
 // desktop (GNOME, Cinnamon, MATE, Xfce...) Qt would load its GTK 3 platform
 // theme, which costs more than half of the start-up, a third more memory,
 // and registers a second, empty accessible application. The windows take
-// their look from their templates and need none of it; what the theme
-// passed on to the program (the font of menus and message boxes, the
-// double-click time, the cursor blink, the drag distance, the icon theme)
-// is read here instead, off the first frame's path: from XSETTINGS on X11,
-// from the settings portal elsewhere, and applied when it arrives, at the
-// latest before a menu or a message box opens.
+// their layout from their templates and need none of it; what the theme
+// passed on to the program is read here instead, on a thread: from
+// XSETTINGS on X11 and from the settings portal (elsewhere, and for the
+// light or dark preference everywhere).
+// - Light or dark (ColorScheme.h) must be in force before the first frame:
+//   the first window waits for it briefly as it is polished.
+// - The font of menus and message boxes, the double-click time, the cursor
+//   blink, the drag distance and the icon theme are applied when they
+//   arrive, at the latest before a menu or a message box opens.
+// - Later changes, from the portal's SettingChanged signal or a change of
+//   the XSETTINGS manager's property, take effect as they come.
 //
 // QT_QPA_PLATFORMTHEME (or -platformtheme) still chooses a theme, and then
-// the toolkit does all of this itself.
+// the toolkit does all of this itself; QT_STYLE_OVERRIDE (or -style) still
+// chooses a style, which then keeps its own colours.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "platform/desktop/ColorScheme.h"
 
 // Before the QApplication exists.
 void AfxPrepareDesktop(int argc, char** argv);
@@ -33,6 +41,9 @@ struct DESKTOPSETTINGS
     std::optional<std::string> strIconTheme;
     std::optional<std::string> strCursorTheme;
     std::optional<int> nCursorSize;
+    COLORSCHEMEHINTS scheme;
+
+    bool operator==(const DESKTOPSETTINGS&) const = default;
 };
 
 // From just after the QApplication's creation to just before its end.

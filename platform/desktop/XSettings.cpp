@@ -123,27 +123,71 @@ XSETTINGSMAP AfxParseXSettings(std::string_view data)
     return settings;
 }
 
-bool AfxReadXSettings(xcb_connection_t* pConnection, XSETTINGSMAP& settings)
+bool CXSettingsSource::InternAtoms()
 {
-    const xcb_atom_t selection = InternAtom(pConnection, "_XSETTINGS_S" + std::to_string(DisplayScreen()));
-    const xcb_atom_t property = InternAtom(pConnection, "_XSETTINGS_SETTINGS");
-    if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE)
+    if (m_property != XCB_ATOM_NONE)
+        return true;
+    const xcb_atom_t selection = InternAtom(m_pConnection, "_XSETTINGS_S" + std::to_string(DisplayScreen()));
+    const xcb_atom_t property = InternAtom(m_pConnection, "_XSETTINGS_SETTINGS");
+    const xcb_atom_t manager = InternAtom(m_pConnection, "MANAGER");
+    if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE || manager == XCB_ATOM_NONE)
+        return false;
+    m_selection = selection;
+    m_manager = manager;
+    m_property = property;
+    return true;
+}
+
+bool CXSettingsSource::Read(XSETTINGSMAP& settings)
+{
+    std::lock_guard lock(m_mutex);
+    if (!InternAtoms())
         return false;
     XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(pConnection, xcb_get_selection_owner(pConnection, selection), nullptr),
+        xcb_get_selection_owner_reply(m_pConnection, xcb_get_selection_owner(m_pConnection, m_selection), nullptr),
         &std::free);
-    if (!owner || owner->owner == XCB_WINDOW_NONE)
+    m_owner = owner ? owner->owner : xcb_window_t(XCB_WINDOW_NONE);
+    if (m_owner == XCB_WINDOW_NONE)
         return false;
+    // Before the value is read, so that no change after it goes unheard.
+    // The event mask is this client's own on the manager's window. A new
+    // manager announces itself on the root window, whose structure events
+    // the toolkit already selects.
+    const uint32_t nMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_pConnection, m_owner, XCB_CW_EVENT_MASK, &nMask);
     // The whole property at once: 64 kB of settings is far more than any
     // desktop publishes.
     XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(pConnection,
-                               xcb_get_property(pConnection, 0, owner->owner, property, property, 0, 16384),
-                               nullptr),
+        xcb_get_property_reply(m_pConnection,
+                               xcb_get_property(m_pConnection, 0, m_owner, m_property, m_property, 0, 16384), nullptr),
         &std::free);
     if (!reply || reply->format != 8)
         return false;
     settings = AfxParseXSettings(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())),
                                                   static_cast<size_t>(xcb_get_property_value_length(reply.get()))));
     return true;
+}
+
+bool CXSettingsSource::IsChange(const void* pMessage) const
+{
+    if (m_property == XCB_ATOM_NONE)
+        return false;
+    const auto* pEvent = static_cast<const xcb_generic_event_t*>(pMessage);
+    switch (pEvent->response_type & 0x7F)
+    {
+    case XCB_PROPERTY_NOTIFY:
+    {
+        const auto* pNotify = reinterpret_cast<const xcb_property_notify_event_t*>(pEvent);
+        return pNotify->window == m_owner && pNotify->atom == m_property;
+    }
+    case XCB_CLIENT_MESSAGE:
+    {
+        // A manager that takes the selection says so: MANAGER, with the
+        // selection as the second word.
+        const auto* pMessage = reinterpret_cast<const xcb_client_message_event_t*>(pEvent);
+        return pMessage->type == m_manager && pMessage->format == 32 && pMessage->data.data32[1] == m_selection;
+    }
+    default:
+        return false;
+    }
 }

@@ -29,7 +29,7 @@ TEST(MeasuredArithmetic, TwoOperandsTakeTheLargerDecimals)
     EXPECT_EQ(1.5 / 2.25, a.Divide(b).GetValue());
     for (const CMeasured& r : { a.Add(b), a.Subtract(b), a.Multiply(b), a.Divide(b), b.Add(a), b.Divide(a) })
         EXPECT_EQ(2, r.GetDecimals());
-    EXPECT_EQ("3.74", a.Add(b).Format());
+    EXPECT_EQ("3.75", a.Add(b).Format());
 }
 
 TEST(MeasuredArithmetic, PlainNumberKeepsOwnDecimals)

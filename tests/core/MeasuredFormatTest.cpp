@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// The formatter: truncated digits with exactly the decimal places carried.
+// The formatter: digits cut, not rounded, to exactly the decimal places
+// carried, in both digit rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +19,11 @@ namespace
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-std::string Format(double dValue, int nDecimals)
+std::string Format(double dValue, int nDecimals, DigitRule rule = DigitRule::Decimal)
 {
     CMeasured m;
     m.Set(dValue, nDecimals);
-    return m.Format();
+    return m.Format(rule);
 }
 
 bool AllDigits(const std::string& str)
@@ -52,8 +53,65 @@ TEST_P(Formatter, WritesExactText)
     EXPECT_EQ(c.pszText, Format(c.dValue, c.nDecimals)) << c.dValue << " with " << c.nDecimals;
 }
 
+const std::string kAfter300 = "1" + std::string(300, '0');
+const std::string kLargest = "17976931348623157" + std::string(292, '0');
+const std::string kSmallest = "0." + std::string(323, '0') + "4940656";
+
 INSTANTIATE_TEST_SUITE_P(
     Values, Formatter,
+    ::testing::Values(
+        FORMATCASE{ 0.0, 0, "0" }, FORMATCASE{ 0.0, 3, "0.000" }, FORMATCASE{ 0.5, 0, "0" },
+        FORMATCASE{ 0.5, 1, "0.5" }, FORMATCASE{ 12.0, 0, "12" }, FORMATCASE{ 1.2, 3, "1.200" },
+        // The decimal digits, not those of the binary fraction below them
+        FORMATCASE{ 0.3, 1, "0.3" }, FORMATCASE{ 0.3 - 0.1, 1, "0.2" }, FORMATCASE{ 3.75, 2, "3.75" },
+        FORMATCASE{ 0.15, 2, "0.15" }, FORMATCASE{ 0.7, 2, "0.70" }, FORMATCASE{ 1.5, 1, "1.5" },
+        FORMATCASE{ 447.42278 * 11, 5, "4921.65058" },
+        // Cut, never rounded: 2.00 Root 2 is 1.41, 1 ÷ 3 with no places 0
+        FORMATCASE{ 1.4142135623730951, 2, "1.41" }, FORMATCASE{ 1.0 / 3.0, 0, "0" },
+        FORMATCASE{ 2.0 / 3.0, 2, "0.66" }, FORMATCASE{ 2.0 / 3.0, 14, "0.66666666666666" },
+        // From 15 shown positions on, the double's shortest digits: no
+        // rounded 15th digit, and zeros past the 16 that 2 / 3 has
+        FORMATCASE{ 2.0 / 3.0, 15, "0.666666666666666" },
+        FORMATCASE{ 2.0 / 3.0, 20, "0.66666666666666660000" },
+        FORMATCASE{ 0.1 + 0.2, 14, "0.30000000000000" }, FORMATCASE{ 0.1 + 0.2, 16, "0.3000000000000000" },
+        FORMATCASE{ 0.1 + 0.2, 17, "0.30000000000000004" },
+        FORMATCASE{ 123456789012345.6, 0, "123456789012345" }, FORMATCASE{ 123456789012345.6, 1, "123456789012345.6" },
+        // The noise below the 15th digit goes before the cut, so the largest
+        // doubles below 1 and 1000 show as 1 and 1000 with few places, and
+        // as themselves with all of theirs
+        FORMATCASE{ 0.9999999999999999, 0, "1" }, FORMATCASE{ 0.9999999999999999, 2, "1.00" },
+        FORMATCASE{ 0.9999999999999999, 16, "0.9999999999999999" },
+        FORMATCASE{ 999.9999999999999, 0, "1000" }, FORMATCASE{ 999.9999999999999, 1, "1000.0" },
+        FORMATCASE{ 999.9999999999999, 13, "999.9999999999999" },
+        FORMATCASE{ 1000.0, 0, "1000" }, FORMATCASE{ 100.0, 1, "100.0" }, FORMATCASE{ 9.0, 0, "9" },
+        FORMATCASE{ 10.0, 0, "10" }, FORMATCASE{ 1.0, 0, "1" },
+        FORMATCASE{ 1e22, 0, "10000000000000000000000" },
+        // The double nearest 1e23 is 99999999999999991611392; its shortest
+        // digits are 1e23
+        FORMATCASE{ 1e23, 0, "100000000000000000000000" },
+        FORMATCASE{ 1e300, 0, kAfter300.c_str() }, FORMATCASE{ DBL_MAX, 0, kLargest.c_str() },
+        // A subnormal's 15 digits are those of its exact value
+        FORMATCASE{ 5e-324, 330, kSmallest.c_str() }, FORMATCASE{ 5e-324, 0, "0" },
+        // Negative values: a minus before the magnitude's text; -0 has none
+        FORMATCASE{ -1.5, 1, "-1.5" }, FORMATCASE{ -0.75, 2, "-0.75" }, FORMATCASE{ -6.0, 0, "-6" },
+        FORMATCASE{ -0.0, 0, "0" }, FORMATCASE{ -0.0, 2, "0.00" }, FORMATCASE{ -0.05, 1, "-0.0" },
+        // Non-finite values, whatever the decimal places
+        FORMATCASE{ kInf, 0, "inf" }, FORMATCASE{ kInf, 5, "inf" }, FORMATCASE{ -kInf, 2, "-inf" },
+        FORMATCASE{ kNan, 3, "nan" }, FORMATCASE{ -kNan, 0, "nan" }));
+
+// The digit rule the program had, which vornic-keys --classic-digits keeps.
+class ClassicFormatter : public ::testing::TestWithParam<FORMATCASE>
+{
+};
+
+TEST_P(ClassicFormatter, WritesExactText)
+{
+    const FORMATCASE& c = GetParam();
+    EXPECT_EQ(c.pszText, Format(c.dValue, c.nDecimals, DigitRule::Classic)) << c.dValue << " with " << c.nDecimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ClassicFormatter,
     ::testing::Values(
         FORMATCASE{ 0.0, 0, "0" }, FORMATCASE{ 0.0, 3, "0.000" }, FORMATCASE{ 0.5, 0, "0" },
         FORMATCASE{ 0.5, 1, "0.5" }, FORMATCASE{ 12.0, 0, "12" }, FORMATCASE{ 1.2, 3, "1.199" },
@@ -69,10 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The double nearest 1e23 is 99999999999999991611392, 23 digits; its
         // first quotient rounds up to 10 and stays the digit 9
         FORMATCASE{ 1e23, 0, "99999999999999995805696" },
-        // Negative values: a minus before the magnitude's text; -0 has none
         FORMATCASE{ -1.5, 1, "-1.5" }, FORMATCASE{ -0.75, 2, "-0.74" }, FORMATCASE{ -6.0, 0, "-6" },
         FORMATCASE{ -0.0, 0, "0" }, FORMATCASE{ -0.0, 2, "0.00" }, FORMATCASE{ -0.05, 1, "-0.0" },
-        // Non-finite values, whatever the decimal places
         FORMATCASE{ kInf, 0, "inf" }, FORMATCASE{ kInf, 5, "inf" }, FORMATCASE{ -kInf, 2, "-inf" },
         FORMATCASE{ kNan, 3, "nan" }, FORMATCASE{ -kNan, 0, "nan" },
         // Below the smallest power of ten a double holds, positions are 0
@@ -80,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatterPowersOfTen, LeadingPositionIsExactAtEveryPower)
 {
-    // Below each power the text has one digit less than at it. The double
-    // nearest 10^k lies below 10^k for some k (10^23 among them), and then
-    // its text has only k digits.
+    // Classic digits: below each power the text has one digit less than at
+    // it. The double nearest 10^k lies below 10^k for some k (10^23 among
+    // them), and then its text has only k digits.
     for (int k = 1; k <= 308; ++k)
     {
         const double dPower = std::stod("1e" + std::to_string(k));
         const double dBelow = std::nextafter(dPower, 0.0);
-        const std::string strAt = Format(dPower, 0);
-        const std::string strBelow = Format(dBelow, 0);
+        const std::string strAt = Format(dPower, 0, DigitRule::Classic);
+        const std::string strBelow = Format(dBelow, 0, DigitRule::Classic);
         EXPECT_TRUE(AllDigits(strAt)) << strAt;
         EXPECT_TRUE(AllDigits(strBelow)) << strBelow;
         EXPECT_EQ(static_cast<size_t>(k), strBelow.size()) << "below 1e" << k;
@@ -99,7 +155,33 @@ TEST(FormatterPowersOfTen, LeadingPositionIsExactAtEveryPower)
             EXPECT_EQ("1" + std::string(k, '0'), strAt);
         }
         const double dAbove = std::nextafter(dPower, kInf);
-        EXPECT_EQ(static_cast<size_t>(k) + 1, Format(dAbove, 0).size()) << "above 1e" << k;
+        EXPECT_EQ(static_cast<size_t>(k) + 1, Format(dAbove, 0, DigitRule::Classic).size()) << "above 1e" << k;
+    }
+}
+
+TEST(FormatterPowersOfTen, DecimalDigitsAtAndBesideEveryPower)
+{
+    // Each power of ten is its 1 and k zeros. The double just below it shows
+    // as the power while the text has at most 14 digits (the noise below
+    // the 15th goes), and as its own shortest digits, all 9s but the last
+    // few, from 15 on.
+    for (int k = 1; k <= 308; ++k)
+    {
+        const std::string strPower = "1" + std::string(static_cast<size_t>(k), '0');
+        const double dPower = std::stod("1e" + std::to_string(k));
+        EXPECT_EQ(strPower, Format(dPower, 0)) << "at 1e" << k;
+        const std::string strBelow = Format(std::nextafter(dPower, 0.0), 0);
+        if (k < 14)
+            EXPECT_EQ(strPower, strBelow) << "below 1e" << k;
+        else
+        {
+            EXPECT_EQ(static_cast<size_t>(k), strBelow.size()) << "below 1e" << k;
+            EXPECT_EQ(std::string(static_cast<size_t>(std::min(k, 15)), '9'), strBelow.substr(0, 15)) << "below 1e" << k;
+        }
+        const std::string strAbove = Format(std::nextafter(dPower, kInf), 0);
+        EXPECT_EQ(k < 14 ? strPower : strPower.substr(0, 15), strAbove.substr(0, std::min(k + 1, 15)))
+            << "above 1e" << k;
+        EXPECT_EQ(static_cast<size_t>(k) + 1, strAbove.size()) << "above 1e" << k;
     }
 }
 

@@ -8,6 +8,7 @@
 // fuzz/CheckedCalculator, the reference in fuzz/Reference*.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -132,6 +133,28 @@ public:
         }
     }
 
+    // A decimal as a user types it, with at most 15 significant digits and
+    // every one of them shown: an optional "-", the integer digits (at least
+    // "0"), and after a point as many places as the digits need and a few
+    // zeros more. Sizes of every day mostly, and out to 1e-300 and 1e300.
+    std::string TypedDecimal()
+    {
+        const int nDigits = 1 + Below(15);
+        std::string strDigits = std::string(1, static_cast<char>('1' + Below(9))) + Digits(nDigits - 1);
+        const int nLead = OneIn(10) ? Below(600) - 300 : Below(30) - 15;
+        const int nLast = nLead - nDigits + 1; // the position of the last digit
+        const int nPlaces = std::max(0, -nLast) + (OneIn(2) ? Below(4) : 0);
+        std::string str;
+        for (int i = std::max(nLead, 0); i >= -nPlaces; --i)
+        {
+            const int k = nLead - i;
+            str += k >= 0 && k < nDigits ? strDigits[static_cast<size_t>(k)] : '0';
+            if (i == 0 && nPlaces > 0)
+                str += '.';
+        }
+        return OneIn(4) ? "-" + str : str;
+    }
+
     int Decimals()
     {
         if (OneIn(20))
@@ -186,6 +209,43 @@ TEST(FormattingProperties, NonFiniteAndZeroValues)
             EXPECT_EQ("", Invariants::CheckFormatting(dValue, nDecimals)) << dValue << " with " << nDecimals;
 }
 
+// Every decimal of at most 15 significant digits shows as typed: read and
+// written again, and as the result of + 0 =, which goes through the engine.
+TEST(FormattingProperties, TypedDecimalsShowAsTyped)
+{
+    CGenerator gen(15);
+    const KEYDEF* pPlus = FindKeyByName("+");
+    const KEYDEF* pEquals = FindKeyByName("=");
+    ASSERT_TRUE(pPlus && pEquals);
+    for (int n = 0; n < 50000; ++n)
+    {
+        const std::string strTyped = gen.TypedDecimal();
+        CMeasured m;
+        m.Parse(strTyped);
+        ASSERT_EQ(strTyped, m.Format()) << "read as " << Invariants::DescribeDouble(m.GetValue());
+        CHeadlessCalculator calc;
+        calc.SetField(0, strTyped);
+        calc.Press(*pPlus);
+        calc.SetField(0, "0");
+        calc.Press(*pEquals);
+        ASSERT_EQ(strTyped, calc.GetField(0)) << "value=" << strTyped << " + 0 =";
+    }
+}
+
+// Writing, reading back and writing again gives the same text, so a chain
+// that goes on from a shown result does not drift (0.7 + 0 = + 0 = stays 0.7).
+TEST(FormattingProperties, WrittenTextsReadBackAsThemselves)
+{
+    CGenerator gen(2026);
+    for (int n = 0; n < 100000; ++n)
+    {
+        const double dValue = gen.Value();
+        const int nDecimals = gen.OneIn(2) ? gen.Below(20) : gen.Decimals();
+        ASSERT_EQ("", Invariants::CheckRewriting(CMeasured::FormatValue(dValue, nDecimals)))
+            << Invariants::DescribeDouble(dValue) << " with " << nDecimals << " places";
+    }
+}
+
 // The read-back check on its own: a text one unit off passes (the exact
 // comparison with the reference is what rejects it), two units off or out
 // of shape does not, so the read-back property is not vacuous.
@@ -198,7 +258,8 @@ TEST(FormattingProperties, ToleranceIsOneUnitOfTheLastPlace)
         int nDecimals;
         bool bPasses;
     } cases[] = {
-        // 3.75 is exact in binary: the formatter writes 3.74, one unit low
+        // 3.75 is exact in binary: the decimal digits are 3.75, the classic
+        // ones 3.74, one unit low
         { "3.75", 3.75, 2, true },
         { "3.74", 3.75, 2, true },
         { "3.76", 3.75, 2, true },   // one unit high, where a quotient rounds up

@@ -50,15 +50,16 @@ TEST_P(Propagation, ValueErrorPlacesAndTexts)
 INSTANTIATE_TEST_SUITE_P(
     Operations, Propagation,
     ::testing::Values(
-        PROPAGATION{ "Add", U("1.5", "0.1").Add(U("2.25", "0.05")), 3.75, 0.15, 2, 2, "3.74", "0.15" },
+        PROPAGATION{ "Add", U("1.5", "0.1").Add(U("2.25", "0.05")), 3.75, 0.15, 2, 2, "3.75", "0.15" },
         // The errors add for a difference too
-        PROPAGATION{ "Subtract", U("1.5", "0.1").Subtract(U("2.25", "0.05")), -0.75, 0.15, 2, 2, "-0.74", "0.15" },
-        // The error carries the largest of all four places
+        PROPAGATION{ "Subtract", U("1.5", "0.1").Subtract(U("2.25", "0.05")), -0.75, 0.15, 2, 2, "-0.75", "0.15" },
+        // The error carries the largest of all four places, cut, not
+        // rounded: 0.275 with 2 places is 0.27
         PROPAGATION{ "Multiply", U("1.5", "0.1").Multiply(U("2", "0.05")), 3.0, 0.275, 1, 2, "3.0", "0.27" },
-        PROPAGATION{ "Divide", U("6.00", "0.12").Divide(U("3", "0.3")), 2.0, 0.24, 2, 2, "2.00", "0.23" },
+        PROPAGATION{ "Divide", U("6.00", "0.12").Divide(U("3", "0.3")), 2.0, 0.24, 2, 2, "2.00", "0.24" },
         PROPAGATION{ "Root", U("2.00", "0.05").Root(2), std::sqrt(2.0), std::sqrt(2.0) * 0.0125, 2, 2, "1.41",
                      "0.01" },
-        PROPAGATION{ "Power", U("1.5", "0.1").Power(2), 2.25, 0.3, 1, 1, "2.2", "0.2" },
+        PROPAGATION{ "Power", U("1.5", "0.1").Power(2), 2.25, 0.3, 1, 1, "2.2", "0.3" },
         PROPAGATION{ "RootOfHalf", U("4", "1").Root(0.5), 16.0, 8.0, 0, 0, "16", "8" },
         // Relative errors carry the signs of the values and partly cancel
         PROPAGATION{ "SignedRelativeErrors", U("-2", "0.1").Multiply(U("3", "0.1")), -6.0, 0.1, 0, 1, "-6", "0.1" }),

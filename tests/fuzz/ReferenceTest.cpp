@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "fuzz/CheckedCalculator.h"
@@ -61,14 +62,86 @@ TEST(ReferenceReading, WorkedExamples)
     EXPECT_TRUE(std::isnan(Reference::ReadValue("nan", bRefused)));
 }
 
-TEST(ReferenceFormat, WorkedExamples)
+struct FORMATCASE
 {
-    struct
-    {
-        double dValue;
-        int nDecimals;
-        const char* pszText;
-    } cases[] = {
+    double dValue;
+    int nDecimals;
+    const char* pszText;
+};
+
+void ExpectTexts(std::span<const FORMATCASE> cases, Reference::RULE rule)
+{
+    for (const FORMATCASE& c : cases)
+        EXPECT_EQ(c.pszText, Reference::FormatValue(c.dValue, c.nDecimals, rule)) << c.dValue << " with " << c.nDecimals;
+}
+
+TEST(ReferenceFormat, DecimalWorkedExamples)
+{
+    const FORMATCASE cases[] = {
+        { 0.0, 0, "0" },
+        { 0.0, 3, "0.000" },
+        { 0.3, 1, "0.3" },
+        { 0.3 - 0.1, 1, "0.2" },
+        { 3.75, 2, "3.75" },
+        { 0.15, 2, "0.15" },
+        { 1.2, 3, "1.200" },
+        { 1.4142135623730951, 2, "1.41" }, // 2.00 Root 2
+        { 1.0 / 3.0, 0, "0" },
+        { 2.7, 0, "2" }, // cut, never rounded
+        { 2.0 / 3.0, 14, "0.66666666666666" },
+        { 2.0 / 3.0, 15, "0.666666666666666" },
+        { 2.0 / 3.0, 20, "0.66666666666666660000" },
+        { 0.1 + 0.2, 16, "0.3000000000000000" },
+        { 0.9999999999999999, 2, "1.00" },
+        { 0.9999999999999999, 16, "0.9999999999999999" },
+        { 999.9999999999999, 13, "999.9999999999999" },
+        { 999.9999999999999, 0, "1000" },
+        { 1e23, 0, "100000000000000000000000" },
+        { -0.75, 2, "-0.75" },
+        { -0.0, 2, "0.00" },
+        { kInf, 3, "inf" },
+        { -kInf, 0, "-inf" },
+        { std::numeric_limits<double>::quiet_NaN(), 1, "nan" },
+    };
+    ExpectTexts(cases, Reference::RULE::Decimal);
+
+    EXPECT_EQ("1" + std::string(300, '0'), Reference::FormatValue(1e300, 0));
+    EXPECT_EQ("17976931348623157" + std::string(292, '0'),
+              Reference::FormatValue(std::numeric_limits<double>::max(), 0));
+    EXPECT_EQ("0." + std::string(323, '0') + "4940656",
+              Reference::FormatValue(std::numeric_limits<double>::denorm_min(), 330));
+}
+
+// The decimal rule's three pieces on values whose digits are known.
+TEST(ReferenceFormat, ExactRoundedAndShortestDigits)
+{
+    using Reference::DIGITS;
+    const auto Same = [](const DIGITS& a, const char* pszDigits, int nLead) {
+        return a.strDigits == pszDigits && a.nLead == nLead;
+    };
+    EXPECT_TRUE(Same(Reference::ExactDigits(0.0), "0", 0));
+    EXPECT_TRUE(Same(Reference::ExactDigits(3.75), "375", 0));
+    EXPECT_TRUE(Same(Reference::ExactDigits(1e23), "99999999999999991611392", 22));
+    EXPECT_TRUE(Same(Reference::ExactDigits(0.3), "299999999999999988897769753748434595763683319091796875", -1));
+    EXPECT_EQ(751u, Reference::ExactDigits(std::numeric_limits<double>::denorm_min()).strDigits.size());
+    EXPECT_TRUE(Same(Reference::RoundedTo15(0.3), "300000000000000", -1));
+    EXPECT_TRUE(Same(Reference::RoundedTo15(999.9999999999999), "100000000000000", 3));
+    EXPECT_TRUE(Same(Reference::RoundedTo15(2.0 / 3.0), "666666666666667", -1));
+    // An exact tie at the 16th digit goes to the even 15th.
+    EXPECT_TRUE(Same(Reference::RoundedTo15(1000000000000005.0), "100000000000000", 15));
+    EXPECT_TRUE(Same(Reference::RoundedTo15(1000000000000015.0), "100000000000002", 15));
+    EXPECT_TRUE(Same(Reference::ShortestDigits(0.3), "3", -1));
+    EXPECT_TRUE(Same(Reference::ShortestDigits(0.1 + 0.2), "30000000000000004", -1));
+    EXPECT_TRUE(Same(Reference::ShortestDigits(2.0 / 3.0), "6666666666666666", -1));
+    EXPECT_TRUE(Same(Reference::ShortestDigits(std::numeric_limits<double>::denorm_min()), "5", -324));
+    // Below a power of two the doubles lie twice as close: the 16 digits
+    // just below 2^305 do not read back, those just above do.
+    EXPECT_TRUE(Same(Reference::ShortestDigits(0x1p305), "6518515124270356", 91));
+}
+
+TEST(ReferenceFormat, ClassicWorkedExamples)
+{
+    const FORMATCASE cases[] = {
         { 0.0, 0, "0" },
         { 0.5, 1, "0.5" },
         { 12.0, 0, "12" },
@@ -95,12 +168,13 @@ TEST(ReferenceFormat, WorkedExamples)
         { -kInf, 0, "-inf" },
         { std::numeric_limits<double>::quiet_NaN(), 1, "nan" },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.pszText, Reference::FormatValue(c.dValue, c.nDecimals)) << c.dValue << " with " << c.nDecimals;
+    constexpr Reference::RULE kClassic = Reference::RULE::Classic;
+    ExpectTexts(cases, kClassic);
 
     // Below 10^-323 a double holds no power of ten: those positions are 0.
-    EXPECT_EQ("0." + std::string(322, '0') + "1", Reference::FormatValue(1e-323, 323));
-    EXPECT_EQ("0." + std::string(324, '0'), Reference::FormatValue(std::numeric_limits<double>::denorm_min(), 324));
+    EXPECT_EQ("0." + std::string(322, '0') + "1", Reference::FormatValue(1e-323, 323, kClassic));
+    EXPECT_EQ("0." + std::string(324, '0'),
+              Reference::FormatValue(std::numeric_limits<double>::denorm_min(), 324, kClassic));
 }
 
 TEST(ReferenceFormat, LeadingPositionIsExact)
@@ -155,12 +229,12 @@ TEST(ReferencePropagation, WorkedExamples)
         const char* pszValue;
         const char* pszError;
     } cases[] = {
-        { "1.5", "0.1", '+', "2.25", "0.05", "3.74", "0.15" },
-        { "1.5", "0.1", '-', "2.25", "0.05", "-0.74", "0.15" }, // the errors add
-        { "1.5", "0.1", '*', "2", "0.05", "3.0", "0.27" },
-        { "6.00", "0.12", '/', "3", "0.3", "2.00", "0.23" },
+        { "1.5", "0.1", '+', "2.25", "0.05", "3.75", "0.15" },
+        { "1.5", "0.1", '-', "2.25", "0.05", "-0.75", "0.15" }, // the errors add
+        { "1.5", "0.1", '*', "2", "0.05", "3.0", "0.27" }, // 0.275, cut
+        { "6.00", "0.12", '/', "3", "0.3", "2.00", "0.24" },
         { "2.00", "0.05", 'r', "2", "", "1.41", "0.01" },
-        { "1.5", "0.1", 'p', "2", "", "2.2", "0.2" },
+        { "1.5", "0.1", 'p', "2", "", "2.2", "0.3" },
         { "4", "1", 'r', "0.5", "", "16", "8" },
         // Relative errors carry the signs of the values and partly cancel.
         { "-2", "0.1", '*', "3", "0.1", "-6", "0.1" },

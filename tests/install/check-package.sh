@@ -18,10 +18,19 @@ fail() {
 
 case $mode in
 contents)
-    listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+    # A link is listed as "name -> target".
+    listing=$(dpkg-deb -c "$deb" | awk '{ print ($(NF - 1) == "->") ? $(NF - 2) : $NF }')
     for f in \
         ./usr/bin/vornic \
         ./usr/bin/vornic-keys \
+        ./usr/bin/kelvaro \
+        ./usr/share/kelvaro/manual.html \
+        ./usr/share/kelvaro/manual.de.html \
+        ./usr/share/kelvaro/manual.fr.html \
+        ./usr/share/doc/kelvaro/manual.html \
+        ./usr/share/doc/kelvaro/manual.de.html \
+        ./usr/share/doc/kelvaro/manual.fr.html \
+        ./usr/share/man/man1/kelvaro.1.gz \
         ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml \
         ./usr/share/icons/hicolor/16x16/apps/$app.png \
@@ -46,8 +55,10 @@ contents)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
         printf '%s\n' "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
     done
-    # The Wayland platform plugin, which no binary links to.
-    [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland"
+    # The Wayland platform plugin, which no binary links to, and Qt's own
+    # texts in the user's language, which Qt reads as data.
+    recommends="qt6-wayland, qt6-translations-l10n"
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is not $recommends"
     echo "check-package: contents complete"
     ;;
 runs)
@@ -56,6 +67,15 @@ runs)
     dpkg -x "$deb" "$root"
     out=$("$root/usr/bin/vornic-keys" 2 + 3 =)
     [ "$out" = "$(printf '5\t0')" ] || fail "vornic-keys 2 + 3 = printed '$out'"
+    out=$("$root/usr/bin/kelvaro" --version)
+    [ "$out" = "vornic (Kelvaro) $(dpkg-deb -f "$deb" Version)" ] || fail "kelvaro --version printed '$out'"
+    # The program's manuals are files; the documentation's copies lead to them.
+    for page in manual.html manual.de.html manual.fr.html; do
+        [ -f "$root/usr/share/kelvaro/$page" ] && [ ! -L "$root/usr/share/kelvaro/$page" ] \
+            || fail "/usr/share/kelvaro/$page is not a file"
+        cmp -s "$root/usr/share/doc/kelvaro/$page" "$root/usr/share/kelvaro/$page" \
+            || fail "/usr/share/doc/kelvaro/$page is not the manual"
+    done
     # The calculator runs until it is closed: still running after a few
     # seconds means it started.
     status=0

@@ -48,6 +48,7 @@ set(kPrivate
     "platform/edit/EditLayout.h|platform/edit"
     "core/PowersOfTen.h|core"
     "core/PowersOfTen.inc|core"
+    "core/MeasuredDigits.h|core"
 )
 
 # Directions kept inside the dialog layer: a file or folder | headers it may

@@ -33,7 +33,7 @@ TEST(KeyDriverArguments, PrintsOneLineForTheKeys)
 {
     RUN run = RunDriver({ "1", ".", "5", "\xC2\xB1", ".", "1", "\xC3\x97", "2", "\xC2\xB1", ".", "0", "5", "=", "=", "=" });
     EXPECT_EQ(0, run.nStatus);
-    EXPECT_EQ("12.0\t1.69\n", run.strOut);
+    EXPECT_EQ("12.0\t1.70\n", run.strOut);
     EXPECT_EQ("", run.strErr);
 }
 
@@ -42,6 +42,44 @@ TEST(KeyDriverArguments, AliasesAndTrace)
     RUN run = RunDriver({ "--trace", "6", "pm", "1", "*", "2", "/", "3", "=" });
     EXPECT_EQ(0, run.nStatus);
     EXPECT_EQ("6\t\n6\t\n6\t1\n\t\n2\t\n\t\n3\t\n4\t0\n", run.strOut);
+}
+
+// The same keys with the decimal digits and with --classic-digits, which
+// shows what the program showed before; each sequence read from standard
+// input starts a fresh calculator with the rule of the command line.
+TEST(KeyDriverArguments, ClassicDigitsShowTheEarlierTexts)
+{
+    struct
+    {
+        const char* pszKeys;
+        const char* pszDecimal;
+        const char* pszClassic;
+    } cases[] = {
+        { "value=0.3 + 0 =", "0.3\t0\n", "0.2\t0\n" },
+        { "value=1.5 + value=2.25 =", "3.75\t0\n", "3.74\t0\n" },
+        { "value=0.7 + 0 = + 0 = + 0 =", "0.7\t0\n", "0.5\t0\n" },
+        { "value=0.3 - value=0.1 =", "0.2\t0\n", "0.1\t0\n" },
+        { "value=12.5 error=0.3 \xC3\x97 4 =", "50.0\t1.2\n", "50.0\t1.1\n" },
+        { "4 4 7 . 4 2 2 7 8 \xC3\x97 value=11. =", "4921.65058\t0.00000\n", "4921.65057\t0.00000\n" },
+        { "1 . 5 \xC2\xB1 . 1 \xC3\x97 2 \xC2\xB1 . 0 5 = = =", "12.0\t1.70\n", "12.0\t1.69\n" },
+    };
+    std::string strInput, strDecimal, strClassic;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.pszDecimal, RunDriver({}, std::string(c.pszKeys) + "\n").strOut) << c.pszKeys;
+        EXPECT_EQ(c.pszClassic, RunDriver({ "--classic-digits" }, std::string(c.pszKeys) + "\n").strOut) << c.pszKeys;
+        strInput += std::string(c.pszKeys) + "\n";
+        strDecimal += c.pszDecimal;
+        strClassic += c.pszClassic;
+    }
+    EXPECT_EQ(strDecimal, RunDriver({}, strInput).strOut);
+    RUN run = RunDriver({ "--classic-digits" }, strInput);
+    EXPECT_EQ(0, run.nStatus);
+    EXPECT_EQ(strClassic, run.strOut);
+    EXPECT_EQ("", run.strErr);
+    // On the command line, and with --trace after it.
+    EXPECT_EQ("1.2.3\t\n\t\n0\t\n1.199\t0\n",
+              RunDriver({ "--classic-digits", "--trace", "value=1.2.3", "+", "0", "=" }).strOut);
 }
 
 TEST(KeyDriverArguments, UnknownKeyPlaysNothing)
@@ -65,6 +103,7 @@ TEST(KeyDriverArguments, HelpVersionAndUnknownOptions)
                                                      "      (* for \xC3\x97, / for \xC3\xB7, pm for \xC2\xB1)\n"))
             << run.strOut;
         EXPECT_NE(std::string::npos, run.strOut.find("Exit status: 0 when")) << pszHelp;
+        EXPECT_NE(std::string::npos, run.strOut.find("\n  --classic-digits\n")) << pszHelp;
         EXPECT_EQ("", run.strErr);
     }
     RUN version = RunDriver({ "--version" });
@@ -150,29 +189,36 @@ TEST(KeyDriverFieldTexts, EscapesAndCodePage)
 
 TEST(KeyDriverFieldTexts, MalformedEscapeIsAnError)
 {
+    // The message quotes the escape and the token with the output's escapes:
+    // the backslash as \\.
     const char kEscapes[] = "; the escapes are \\\\ \\s \\t \\n \\v \\f \\r \\xHH\n";
     const struct
     {
         const char* pszToken;
-        const char* pszEscape;
+        const char* pszMessage;
     } cases[] = {
-        { "value=\\", "\\" },          { "value=\\q", "\\q" },       { "value=\\x4", "\\x4" },
-        { "value=\\xG0", "\\xG0" },     { "value=\\xZZ", "\\xZZ" },   { "value=\\x", "\\x" },
-        { "error=1\\", "\\" },          { "value=7\\q\\t", "\\q" },  { "value=\\\xC3\xA9", "\\\xC3\xA9" },
-        { "value=1\\x\xC3\xA9", "\\x\xC3\xA9" },
+        { "value=\\", "malformed escape '\\\\' in 'value=\\\\'" },
+        { "value=\\q", "malformed escape '\\\\q' in 'value=\\\\q'" },
+        { "value=\\x4", "malformed escape '\\\\x4' in 'value=\\\\x4'" },
+        { "value=\\xG0", "malformed escape '\\\\xG0' in 'value=\\\\xG0'" },
+        { "value=\\xZZ", "malformed escape '\\\\xZZ' in 'value=\\\\xZZ'" },
+        { "value=\\x", "malformed escape '\\\\x' in 'value=\\\\x'" },
+        { "error=1\\", "malformed escape '\\\\' in 'error=1\\\\'" },
+        { "value=7\\q\\t", "malformed escape '\\\\q' in 'value=7\\\\q\\\\t'" },
+        { "value=\\\xC3\xA9", "malformed escape '\\\\\xC3\xA9' in 'value=\\\\\xC3\xA9'" },
+        { "value=1\\x\xC3\xA9", "malformed escape '\\\\x\xC3\xA9' in 'value=1\\\\x\xC3\xA9'" },
     };
     for (const auto& c : cases)
     {
         RUN run = RunDriver({ c.pszToken });
         EXPECT_EQ(1, run.nStatus) << c.pszToken;
         EXPECT_EQ("", run.strOut) << c.pszToken;
-        EXPECT_EQ(std::string("vornic-keys: malformed escape '") + c.pszEscape + "' in '" + c.pszToken + "'" + kEscapes,
-                  run.strErr);
+        EXPECT_EQ(std::string("vornic-keys: ") + c.pszMessage + kEscapes, run.strErr);
     }
     RUN run = RunDriver({}, "1 +\n2 value=\\q + 3\n");
     EXPECT_EQ(1, run.nStatus);
     EXPECT_EQ("\t\n", run.strOut);
-    EXPECT_EQ(std::string("vornic-keys: line 2: malformed escape '\\q' in 'value=\\q'") + kEscapes, run.strErr);
+    EXPECT_EQ(std::string("vornic-keys: line 2: malformed escape '\\\\q' in 'value=\\\\q'") + kEscapes, run.strErr);
 }
 
 // Messages quote a token as it was written: bytes that are not UTF-8 and
@@ -189,6 +235,11 @@ TEST(KeyDriverMessages, QuoteTheTokenAsWritten)
         { "a\x01\x7F\xC2\x85" "b", "'a\\x01\\x7F\\xC2\\x85b'" },
         { "\xE2\x82", "'\\xE2\\x82'" },
         { "\xC0\xAF", "'\\xC0\\xAF'" },
+        // A backslash as the output writes it, so the text \x00 and the
+        // byte 0 differ; tab, newline and carriage return by name.
+        { "\\x00", "'\\\\x00'" },
+        { std::string("\0", 1), "'\\x00'" },
+        { "a\tb\nc\rd", "'a\\tb\\nc\\rd'" },
     };
     for (const auto& c : cases)
     {
@@ -201,6 +252,14 @@ TEST(KeyDriverMessages, QuoteTheTokenAsWritten)
               RunDriver({ std::string(1000000, 'x') }).strErr);
     EXPECT_EQ("vornic-keys: line 1: unknown key '\xC3\x97" + std::string(59, 'y') + "...' (102 bytes)\n",
               RunDriver({}, "\xC3\x97" + std::string(100, 'y')).strErr);
+}
+
+// A line with the text \x00 and a line with the byte 0.
+TEST(KeyDriverMessages, BackslashAndByteAreToldApart)
+{
+    RUN run = RunDriver({}, std::string("\\x00\n\0\n", 6));
+    EXPECT_EQ(1, run.nStatus);
+    EXPECT_EQ("vornic-keys: line 1: unknown key '\\\\x00'\nvornic-keys: line 2: unknown key '\\x00'\n", run.strErr);
 }
 
 TEST(KeyDriverMessages, TraceShowsTheKeysBeforeAnUnknownOne)

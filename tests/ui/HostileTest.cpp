@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "core/HeadlessCalculator.h"
 #include "core/KeyTable.h"
@@ -229,9 +229,9 @@ private:
 
     void AskForHelp()
     {
-        WhenModalOpens(Window(), [](QWidget* pBox) {
-            QVERIFY(qobject_cast<QMessageBox*>(pBox));
-            PressKey(pBox, Qt::Key_Return);
+        WhenModalOpens(Window(), [](QWidget* pHelp) {
+            QVERIFY(pHelp->findChild<QTextBrowser*>());
+            PressKey(pHelp, Qt::Key_Escape);
         });
         PressKey(Window(), Qt::Key_F1);
     }

@@ -336,12 +336,14 @@ private slots:
             // The calculator goes on where it was: 3.0 ± 0.27 + 3 ± 0.7.
             Click(dlg, IDC_EQUALS);
             QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("6.0"));
-            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.96"));
+            QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.97"));
         });
     }
 
+    // Without a manual; ui_help_tests opens it.
     void F1SaysHelpCannotBeLaunched()
     {
+        m_app.m_manualFolders = { "/nonexistent" };
         CVornicDlg dlg;
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
@@ -368,6 +370,7 @@ private slots:
             PressKey(pWnd, Qt::Key_F1, Qt::ControlModifier);
             QVERIFY(QApplication::activeModalWidget() == pWnd);
         });
+        m_app.m_manualFolders.clear();
     }
 
     // A text far beyond the 32767 characters where line edits often stop.

@@ -3,46 +3,19 @@
 # Copyright (C) 2026 Kelvaro developers
 #
 # The window's icon property (_NET_WM_ICON) on a private X server at scale
-# factors 1 and 2: it offers the 16 and 32 pixel images with the window's own
-# pixels (res/Vornic16.xpm, Vornic32.xpm) and larger renderings of 48, 64 and
-# 128 pixels (the theme's PNGs), so that a window manager never scales a
-# small image up.
-#   window-icon.sh VORNIC SOURCE_DIR
+# factors 1 and 2: it offers the 16 and 32 pixel images of the theme (the
+# window's own pixels, res/Vornic16.xpm and Vornic32.xpm, with the light rim
+# that shows them on a dark title bar) and its larger renderings of 48, 64
+# and 128 pixels, so that a window manager never scales a small image up.
+#   window-icon.sh VORNIC SOURCE_DIR BUILD_DIR
 x11_name=window-icon
 vornic=$1
 src=$2
+build=$3
 . "$(dirname "$0")/x11-session.sh"
 
 # XPM to the property's words: one ARGB number a pixel, row by row.
-xpm_words() {
-    awk '
-        /^[ \t]*"/ {
-            line = $0
-            sub(/^[ \t]*"/, "", line)
-            sub(/".*$/, "", line)
-            if (!header) { split(line, h, " "); w = h[1]; hgt = h[2]; ncolours = h[3]; header = 1; next }
-            if (ncolours > 0) {
-                key = substr(line, 1, 1)
-                colour = line
-                sub(/^. +c +/, "", colour)
-                if (colour == "None") argb[key] = 0
-                else {
-                    rgb = 0
-                    for (i = 2; i <= 7; i++) rgb = rgb * 16 + index("0123456789ABCDEF", toupper(substr(colour, i, 1))) - 1
-                    argb[key] = 4278190080 + rgb
-                }
-                ncolours--
-                next
-            }
-            for (i = 1; i <= w; i++) printf "%.0f\n", argb[substr(line, i, 1)]
-        }' "$1"
-}
-
 x11_start_server
-
-xpm_words "$src/res/Vornic16.xpm" >"$x11_tmp/want16"
-xpm_words "$src/res/Vornic32.xpm" >"$x11_tmp/want32"
-[ "$(wc -l <"$x11_tmp/want16")" -eq 256 ] && [ "$(wc -l <"$x11_tmp/want32")" -eq 1024 ] || x11_fail "cannot read the XPM images"
 
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$vornic" 2>"$x11_tmp/vornic.err" &
@@ -72,14 +45,13 @@ for scale in 1 2; do
         END { if (state != 0) print "truncated" }' "$x11_tmp/words")
     [ "$sizes" = "16x16 32x32 48x48 64x64 128x128 " ] ||
         x11_fail "scale $scale: the icon property holds $sizes instead of 16, 32, 48, 64 and 128 pixel images"
-    for size in 16 32; do
-        cmp -s "$x11_tmp/image-${size}x$size" "$x11_tmp/want$size" ||
-            x11_fail "scale $scale: the $size pixel image is not res/Vornic$size.xpm"
-    done
-    for size in 48 64 128; do
-        # The theme's rendering of that size; where it is partly transparent
+    for size in 16 32 48 64 128; do
+        # The theme's image of that size (16 and 32 pixels made by the build,
+        # the others kept in the repository); where it is partly transparent
         # the trip through premultiplied pixels may move a colour a step.
-        convert "$src/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png" -depth 8 RGBA:- |
+        png=$src/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png
+        [ "$size" -gt 32 ] || png=$build/res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png
+        convert "$png" -depth 8 RGBA:- |
             od -An -v -tu1 -w4 >"$x11_tmp/want-rgba"
         paste -d ' ' "$x11_tmp/want-rgba" "$x11_tmp/image-${size}x$size" | awk '
             {
@@ -87,7 +59,7 @@ for scale in 1 2; do
                 if (a != $4 || (a > 0 && (r - $1 > 2 || $1 - r > 2 || g - $2 > 2 || $2 - g > 2 || b - $3 > 2 || $3 - b > 2))) bad++
             }
             END { exit (NR == '"$((size * size))"' && bad == 0) ? 0 : 1 }' ||
-            x11_fail "scale $scale: the $size pixel image is not res/linux/icons/${size}x$size/org.kelvaro.Kelvaro.png"
+            x11_fail "scale $scale: the $size pixel image is not $png"
     done
     x11_say "scale $scale: $sizes"
     x11_stop "$x11_vornic_pid"
