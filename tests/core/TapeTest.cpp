@@ -72,10 +72,11 @@ TEST(TapeEntry, IsShownAsTextAsFileLineAndAsCsv)
     const CUncertain root = Parsed("4", "1").Root(0.5);
     const CUncertain infinite = Parsed("1", "").Divide(Parsed("0", ""));
     const SHOWN_CASE cases[] = {
-        // 50 × (0.3 ÷ 12.5) falls just below 1.2 in doubles, and is truncated.
+        // 50 × (0.3 ÷ 12.5) falls just below 1.2 in doubles; the shown
+        // digits are those it means.
         { "result kept as its pair", Entry(Texts("12.5", "0.3"), OP_MULTIPLY, Texts("4", "0"), CTapePair::FromResult(product)),
-          "12.5 \u00B1 0.3 \u00D7 4 \u00B1 0 = 50.0 \u00B1 1.1", "e\t12.5\t0.3\tmultiply\t4\t0\t50.0\t1.1\n",
-          "12.5,0.3,multiply,4,0,50.0,1.1\r\n" },
+          "12.5 \u00B1 0.3 \u00D7 4 \u00B1 0 = 50.0 \u00B1 1.2", "e\t12.5\t0.3\tmultiply\t4\t0\t50.0\t1.2\n",
+          "12.5,0.3,multiply,4,0,50.0,1.2\r\n" },
         { "empty texts", Entry(Texts("1.000", ""), OP_DIVIDE, Texts("3", ""), CTapePair::FromResult(third)),
           "1.000 \u00F7 3 = 0.333 \u00B1 0.000", "e\t1.000\t\tdivide\t3\t\t0.333\t0.000\n",
           "1.000,,divide,3,,0.333,0.000\r\n" },
