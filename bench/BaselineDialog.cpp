@@ -4,8 +4,9 @@
 // vornic-bench-baseline: the floor that the calculator's start-up is measured
 // against. A bare QDialog of the calculator window's size with its 2 edit
 // fields and 25 push buttons in their places, and nothing else: no icon, no
-// menu, no templates, no core. It keeps its own copy of the layout on
-// purpose, so that none of the calculator's start-up work is in the floor.
+// menu, no templates, no core. The keys' places and captions come from the
+// keypad table, which is constant data: none of the calculator's start-up
+// work is in the floor.
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include "res/Keypad.h"
 
 namespace
 {
@@ -22,17 +25,10 @@ struct CONTROLDEF
     const char16_t* pszCaption; // nullptr for an edit field
 };
 
-// The calculator window's controls, less its one static text.
+// The calculator window's controls besides the keypad, less its one static
+// text.
 constexpr CONTROLDEF kControls[] = {
-    { 55, 110, 20, 15, u"Exit" }, { 5, 5, 60, 15, nullptr },     { 76, 5, 45, 15, nullptr },
-    { 35, 110, 20, 15, u"Copy" }, { 35, 30, 15, 15, u"1" },      { 55, 30, 15, 15, u"2" },
-    { 75, 30, 15, 15, u"3" },     { 35, 50, 15, 15, u"4" },      { 55, 50, 15, 15, u"5" },
-    { 75, 50, 15, 15, u"6" },     { 35, 70, 15, 15, u"7" },      { 55, 70, 15, 15, u"8" },
-    { 75, 70, 15, 15, u"9" },     { 35, 90, 15, 15, u"0" },      { 101, 30, 20, 15, u"+" },
-    { 101, 50, 20, 15, u"-" },    { 101, 70, 20, 15, u"\u00D7" }, { 101, 90, 20, 15, u"\u00F7" },
-    { 5, 50, 20, 15, u"Root" },   { 81, 110, 40, 15, u"=" },     { 75, 90, 15, 15, u"." },
-    { 55, 90, 15, 15, u"\u00B1" }, { 5, 30, 20, 15, u"Clear" },  { 5, 85, 20, 15, u"MS" },
-    { 5, 100, 20, 15, u"MR" },    { 5, 65, 20, 15, u"Pow" },
+    { 55, 110, 20, 15, u"Exit" }, { 5, 5, 60, 15, nullptr }, { 76, 5, 45, 15, nullptr }, { 35, 110, 20, 15, u"Copy" },
 };
 
 constexpr int kDialogWidth = 128, kDialogHeight = 130; // dialog units
@@ -64,6 +60,9 @@ int main(int argc, char** argv)
                                               : new QLineEdit(&dialog);
         pWidget->setGeometry(X(control.x), Y(control.y), X(control.cx), Y(control.cy));
     }
+    for (const KEYPADKEY& key : kKeypad)
+        (new QPushButton(QString::fromUtf8(key.pszCaption), &dialog))
+            ->setGeometry(X(key.x), Y(key.y), X(key.cx), Y(key.cy));
     // --size says the size it would show, for the README, and shows nothing.
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--size"))
     {

@@ -21,7 +21,7 @@ constexpr int kKeyIterations = 20;
 constexpr int kKeyRepetitions = 3;
 
 // A key as a key sequence names it.
-const KEYDEF& Key(const char* pszName)
+const KEYDEF& KeyNamed(const char* pszName)
 {
     return *ReadKeyToken(pszName).pKey;
 }
@@ -29,14 +29,16 @@ const KEYDEF& Key(const char* pszName)
 // 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone.
 void EngineEquals(benchmark::State& state)
 {
+    CHeadlessCalculator multiplying;
+    multiplying.SetField(0, "1.5");
+    multiplying.SetField(1, "0.1");
+    multiplying.Press(KeyNamed("*"));
     CHeadlessCalculator calc;
-    CUncertain accum;
-    accum.Parse("1.5", "0.1");
-    const KEYDEF& equals = Key("=");
+    const KEYDEF& equals = KeyNamed("=");
     for (auto _ : state)
     {
-        calc.m_accum = accum;
-        calc.m_nPendingOp = OP_MULTIPLY;
+        // Back to 1.5 ± 0.1 ×: the registers and two empty texts.
+        calc = multiplying;
         calc.SetField(0, "2");
         calc.SetField(1, ".05");
         calc.Press(equals);
@@ -82,11 +84,11 @@ SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
     CHeadlessCalculator& calc = scenario.calc;
     calc.SetField(0, "0." + std::string(nSize - 2, '3'));
     calc.SetField(1, "0.1");
-    calc.Press(Key("MS"));
+    calc.Press(KeyNamed("MS"));
     const std::string strField = calc.GetField(0);
     calc.SetField(0, "2");
     calc.SetField(1, "");
-    calc.Press(Key("+"));
+    calc.Press(KeyNamed("+"));
     calc.SetField(0, strField);
     calc.SetField(1, "0.1");
     return scenario;
@@ -99,10 +101,10 @@ SCENARIO MakeResultScenario(const char* pszName)
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
     calc.SetField(0, "1." + std::string(1000000, '0'));
-    calc.Press(Key("/"));
+    calc.Press(KeyNamed("/"));
     calc.SetField(0, "3");
-    calc.Press(Key("="));
-    calc.Press(Key("MS"));
+    calc.Press(KeyNamed("="));
+    calc.Press(KeyNamed("MS"));
     return scenario;
 }
 
@@ -169,7 +171,7 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
             const std::string strName = std::string("key ") + key.pszKey + " on " + pScenario->pszName;
             // A fixed count: putting a 10 MB state back takes longer than
             // most keys, and would otherwise be repeated millions of times.
-            benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &Key(key.pszKey), key.bReset)
+            benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &KeyNamed(key.pszKey), key.bReset)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(kKeyIterations)
                 ->Repetitions(kKeyRepetitions);

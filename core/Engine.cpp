@@ -9,6 +9,11 @@ void CVornicEngine::StartEngine()
     m_bMemoryEmpty = true;
 }
 
+ENGINESTATE CVornicEngine::State() const
+{
+    return { m_accum, m_operand, m_result, m_memory, m_nPendingOp, m_nLastOp, m_nEntryField, m_bMemoryEmpty };
+}
+
 void CVornicEngine::OnDigit(char ch)
 {
     // Nothing is checked: a second ".", leading zeros, and a digit after a
@@ -23,17 +28,17 @@ void CVornicEngine::OnToggleField()
     m_nEntryField = m_nEntryField == 0 ? 1 : 0;
 }
 
-void CVornicEngine::OnOperator(int nCode)
+void CVornicEngine::OnOperator(Operation nOperation)
 {
-    if (nCode < OP_ADD || nCode > OP_POWER)
+    if (nOperation == Operation::None)
         return; // not an operation key
     // Finish the pending operation first, so 1 + 2 + 3 = is 1 + 2 = + 3 =,
     // and the chain goes on from the shown, truncated text.
-    if (m_nPendingOp != OP_NONE)
+    if (m_nPendingOp != Operation::None)
         OnEquals();
     PullDisplay();
     m_accum.Parse(m_strValue, m_strError);
-    m_nPendingOp = nCode;
+    m_nPendingOp = nOperation;
     m_strValue.clear();
     m_strError.clear();
     PushDisplay();
@@ -45,7 +50,7 @@ void CVornicEngine::OnEquals()
     PullDisplay();
     // Without a pending operation, "=" repeats the last one on the previous
     // result with the same operand: 2 + 3 = = = shows 5, 8, 11.
-    if (m_nPendingOp != OP_NONE)
+    if (m_nPendingOp != Operation::None)
         m_operand.Parse(m_strValue, m_strError);
     else
         m_nPendingOp = m_nLastOp;
@@ -53,16 +58,16 @@ void CVornicEngine::OnEquals()
     const double n = m_operand.GetValue().GetValue();
     switch (m_nPendingOp)
     {
-    case OP_ADD: m_result = m_accum.Add(m_operand); break;
-    case OP_SUBTRACT: m_result = m_accum.Subtract(m_operand); break;
-    case OP_MULTIPLY: m_result = m_accum.Multiply(m_operand); break;
-    case OP_DIVIDE: m_result = m_accum.Divide(m_operand); break;
-    case OP_ROOT: m_result = m_accum.Root(n); break;
-    case OP_POWER: m_result = m_accum.Power(n); break;
-    default: break;
+    case Operation::Add: m_result = m_accum.Add(m_operand); break;
+    case Operation::Subtract: m_result = m_accum.Subtract(m_operand); break;
+    case Operation::Multiply: m_result = m_accum.Multiply(m_operand); break;
+    case Operation::Divide: m_result = m_accum.Divide(m_operand); break;
+    case Operation::Root: m_result = m_accum.Root(n); break;
+    case Operation::Power: m_result = m_accum.Power(n); break;
+    case Operation::None: break;
     }
 
-    if (m_nPendingOp != OP_NONE)
+    if (m_nPendingOp != Operation::None)
     {
         m_strValue = m_result.FormatPart(true, m_digitRule);
         m_strError = m_result.FormatPart(false, m_digitRule);
@@ -70,15 +75,15 @@ void CVornicEngine::OnEquals()
         m_accum = m_result;
         m_nLastOp = m_nPendingOp;
     }
-    m_nPendingOp = OP_NONE;
+    m_nPendingOp = Operation::None;
     m_nEntryField = 0;
 }
 
 void CVornicEngine::OnClear()
 {
     // Forgets the operations, not the memory or the registers.
-    m_nPendingOp = OP_NONE;
-    m_nLastOp = OP_NONE;
+    m_nPendingOp = Operation::None;
+    m_nLastOp = Operation::None;
     m_strValue.clear();
     m_strError.clear();
     PushDisplay();

@@ -2,44 +2,108 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // CVornicEngine: the calculator's registers and the action behind every key.
-// It reaches its display only through PullDisplay and PushDisplay, which the
-// window (and, without a window, the key driver and the tests) supply, so the
-// window takes the engine over by deriving from it.
+// It reaches its display only through the two operations of
+// IEngineDisplay, which the window (and, without a window, the key driver and
+// the tests) supplies. Its registers are its own: others read a State()
+// snapshot and the two display texts.
 #pragma once
 
 #include <string>
 
 #include "core/Uncertain.h"
 
-// OperationCode: the engine keeps these in plain int fields.
-enum
+enum class Operation
 {
-    OP_NONE = 0,
-    OP_ADD = 1,
-    OP_SUBTRACT = 2,
-    OP_MULTIPLY = 3,
-    OP_DIVIDE = 4,
-    OP_ROOT = 5,
-    OP_POWER = 6,
+    None,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Root,
+    Power,
+};
+
+// What the engine needs of the two fields. Display texts are Windows-1252,
+// one byte a character, since the reading rule counts the characters after
+// the point. Both operations are given the engine's own two texts, always
+// the same two strings, so that a display may bind its fields to them once
+// (as a dialog's data exchange does) and move no more than the fields hold.
+class IEngineDisplay
+{
+public:
+    // Take the texts the value and error fields show now (typed, edited or
+    // pasted there, unchanged) into strValue and strError.
+    virtual void PullDisplay(std::string& strValue, std::string& strError) = 0;
+    // Make the value and error fields show strValue and strError, leaving
+    // the texts as they are.
+    virtual void PushDisplay(std::string& strValue, std::string& strError) = 0;
+
+protected:
+    ~IEngineDisplay() = default;
+};
+
+// Everything the engine holds apart from its display texts.
+struct ENGINESTATE
+{
+    CUncertain accum;   // the pending operation's left operand; after "=", the result
+    CUncertain operand; // the right operand of the latest "=" that had a pending operation
+    CUncertain result;
+    CUncertain memory;
+    Operation nPendingOp;
+    Operation nLastOp;
+    int nEntryField;    // 0: the keypad types into the value, 1: the error
+    bool bMemoryEmpty;
 };
 
 class CVornicEngine
 {
 public:
-    virtual ~CVornicEngine() = default;
+    explicit CVornicEngine(IEngineDisplay& display, DigitRule rule = DigitRule::Decimal)
+        : m_display(display), m_digitRule(rule)
+    {
+    }
+    // A copy of other's state that shows on display.
+    CVornicEngine(const CVornicEngine& other, IEngineDisplay& display) : CVornicEngine(other)
+    {
+        m_display.pDisplay = &display;
+    }
+    // Takes other's state; the display stays this engine's.
+    CVornicEngine& operator=(const CVornicEngine& other) = default;
 
     // Called once at start-up, after the empty fields are shown.
     void StartEngine();
 
     void OnDigit(char ch);
     void OnToggleField();
-    void OnOperator(int nCode);
+    void OnOperator(Operation nOperation);
     void OnEquals();
     void OnClear();
     void OnMemoryStore();
     void OnMemoryRecall();
 
-    // Display texts: 8-bit Windows-1252, mirroring the value and error fields.
+    ENGINESTATE State() const;
+    int GetEntryField() const { return m_nEntryField; }
+    // The display texts, as the last pull or push left them.
+    const std::string& GetValueText() const { return m_strValue; }
+    const std::string& GetErrorText() const { return m_strError; }
+
+private:
+    CVornicEngine(const CVornicEngine&) = default;
+
+    void PullDisplay() { m_display.pDisplay->PullDisplay(m_strValue, m_strError); }
+    void PushDisplay() { m_display.pDisplay->PushDisplay(m_strValue, m_strError); }
+
+    // The display an engine shows on, which taking another engine's state
+    // leaves as it is: every other member is state and is copied.
+    struct DISPLAYLINK
+    {
+        explicit DISPLAYLINK(IEngineDisplay& display) : pDisplay(&display) {}
+        DISPLAYLINK(const DISPLAYLINK&) = default;
+        DISPLAYLINK& operator=(const DISPLAYLINK&) { return *this; }
+        IEngineDisplay* pDisplay;
+    };
+    DISPLAYLINK m_display;
+
     std::string m_strValue;
     std::string m_strError;
 
@@ -48,18 +112,12 @@ public:
     CUncertain m_result;
     CUncertain m_memory;
 
-    int m_nPendingOp = OP_NONE;
-    int m_nLastOp = OP_NONE;
-    int m_nEntryField = 0; // 0: keypad types into the value, 1: the error
+    Operation m_nPendingOp = Operation::None;
+    Operation m_nLastOp = Operation::None;
+    int m_nEntryField = 0;
     bool m_bMemoryEmpty = true;
 
     // How results and recalled pairs are written; the window always uses
     // the decimal digits, the key driver can ask for the classic ones.
     DigitRule m_digitRule = DigitRule::Decimal;
-
-protected:
-    // Take the two fields' texts into m_strValue and m_strError.
-    virtual void PullDisplay() = 0;
-    // Show m_strValue and m_strError in the two fields.
-    virtual void PushDisplay() = 0;
 };

@@ -16,17 +16,33 @@
 #include "core/Engine.h"
 #include "core/KeyTable.h"
 
-class CHeadlessCalculator : public CVornicEngine
+class CHeadlessCalculator : protected IEngineDisplay
 {
 public:
-    CHeadlessCalculator() { StartEngine(); }
-    explicit CHeadlessCalculator(DigitRule rule)
+    CHeadlessCalculator() : CHeadlessCalculator(DigitRule::Decimal) {}
+    explicit CHeadlessCalculator(DigitRule rule) : m_engine(*this, rule) { m_engine.StartEngine(); }
+    CHeadlessCalculator(const CHeadlessCalculator& other)
+        : m_engine(other.m_engine, *this), m_strTyped { other.m_strTyped[0], other.m_strTyped[1] },
+          m_bTyped { other.m_bTyped[0], other.m_bTyped[1] }
     {
-        m_digitRule = rule;
-        StartEngine();
     }
+    CHeadlessCalculator& operator=(const CHeadlessCalculator& other)
+    {
+        m_engine = other.m_engine;
+        for (int nField : { 0, 1 })
+        {
+            m_strTyped[nField] = other.m_strTyped[nField];
+            m_bTyped[nField] = other.m_bTyped[nField];
+        }
+        return *this;
+    }
+    virtual ~CHeadlessCalculator() = default;
 
-    void Press(const KEYDEF& key) { PressKey(*this, key); }
+    void Press(Key nKey) { PressKey(m_engine, nKey); }
+    void Press(const KEYDEF& key) { Press(key.nKey); }
+
+    const CVornicEngine& GetEngine() const { return m_engine; }
+    ENGINESTATE State() const { return m_engine.State(); }
 
     // What field nField shows: 0 the value, 1 the error.
     const std::string& GetField(int nField) const
@@ -42,19 +58,20 @@ public:
     }
 
 protected:
-    void PullDisplay() override
+    void PullDisplay(std::string& strValue, std::string& strError) override
     {
+        std::string* pTexts[] = { &strValue, &strError };
         for (int nField : { 0, 1 })
             if (m_bTyped[nField])
             {
-                Shown(nField) = std::move(m_strTyped[nField]);
+                *pTexts[nField] = std::move(m_strTyped[nField]);
                 m_strTyped[nField].clear();
                 m_bTyped[nField] = false;
             }
     }
 
     // The fields show the display texts again: whatever was typed is gone.
-    void PushDisplay() override
+    void PushDisplay(std::string&, std::string&) override
     {
         for (int nField : { 0, 1 })
             if (m_bTyped[nField])
@@ -65,8 +82,12 @@ protected:
     }
 
 private:
-    std::string& Shown(int nField) { return nField == 0 ? m_strValue : m_strError; }
-    const std::string& Shown(int nField) const { return nField == 0 ? m_strValue : m_strError; }
+    const std::string& Shown(int nField) const
+    {
+        return nField == 0 ? m_engine.GetValueText() : m_engine.GetErrorText();
+    }
+
+    CVornicEngine m_engine { *this };
 
     // A text typed into a field since the last pull or push.
     std::string m_strTyped[2];

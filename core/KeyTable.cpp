@@ -10,32 +10,15 @@ std::span<const KEYDEF> GetKeyTable()
     return kKeyTable;
 }
 
-const KEYDEF* FindKeyById(int nID)
+const KEYDEF* FindKeyByToken(std::string_view strToken)
 {
     for (const KEYDEF& key : kKeyTable)
-        if (key.nID == nID)
+        if (strToken == key.strToken || (!key.strAlias.empty() && strToken == key.strAlias))
             return &key;
     return nullptr;
 }
 
-const KEYDEF* FindKeyByName(std::string_view strName)
+void PressKey(CVornicEngine& engine, Key nKey)
 {
-    for (const KEYDEF& key : kKeyTable)
-        if (strName == key.pszCaption || (key.pszAlias && strName == key.pszAlias))
-            return &key;
-    return nullptr;
-}
-
-void PressKey(CVornicEngine& engine, const KEYDEF& key)
-{
-    switch (key.nAction)
-    {
-    case KA_DIGIT: engine.OnDigit(static_cast<char>(key.nArg)); break;
-    case KA_TOGGLE: engine.OnToggleField(); break;
-    case KA_OPERATOR: engine.OnOperator(key.nArg); break;
-    case KA_EQUALS: engine.OnEquals(); break;
-    case KA_CLEAR: engine.OnClear(); break;
-    case KA_MEMSTORE: engine.OnMemoryStore(); break;
-    case KA_MEMRECALL: engine.OnMemoryRecall(); break;
-    }
+    PressKeyOn(engine, GetKeyDef(nKey));
 }

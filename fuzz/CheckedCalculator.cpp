@@ -12,7 +12,7 @@ namespace
 {
 std::string KeyName(const KEYDEF& key)
 {
-    return std::string("key ") + (key.pszAlias ? key.pszAlias : key.pszCaption);
+    return "key " + std::string(key.strAlias.empty() ? key.strToken : key.strAlias);
 }
 
 std::string DescribePush(const std::pair<std::string, std::string>& push)
@@ -58,6 +58,11 @@ std::string CompareInt(const char* pszName, int n, int nReference)
         return {};
     return std::string(pszName) + " " + std::to_string(n) + ", the reference has " + std::to_string(nReference);
 }
+
+int Code(Operation nOperation)
+{
+    return static_cast<int>(nOperation);
+}
 } // namespace
 
 CCheckedCalculator::CCheckedCalculator(DigitRule rule) : CHeadlessCalculator(rule)
@@ -65,10 +70,10 @@ CCheckedCalculator::CCheckedCalculator(DigitRule rule) : CHeadlessCalculator(rul
     m_reference.m_rule = rule == DigitRule::Classic ? Reference::RULE::Classic : Reference::RULE::Decimal;
 }
 
-void CCheckedCalculator::PushDisplay()
+void CCheckedCalculator::PushDisplay(std::string& strValue, std::string& strError)
 {
-    CHeadlessCalculator::PushDisplay();
-    m_pushes.emplace_back(m_strValue, m_strError);
+    CHeadlessCalculator::PushDisplay(strValue, strError);
+    m_pushes.emplace_back(strValue, strError);
 }
 
 void CCheckedCalculator::Type(int nField, std::string_view strText)
@@ -76,28 +81,14 @@ void CCheckedCalculator::Type(int nField, std::string_view strText)
     SetField(nField, std::string(strText));
 }
 
-CCheckedCalculator::STATE CCheckedCalculator::GetState() const
-{
-    return { m_nPendingOp, m_nLastOp, m_nEntryField, m_bMemoryEmpty };
-}
-
 void CCheckedCalculator::PressReference(const KEYDEF& key)
 {
-    switch (key.nAction)
-    {
-    case KA_DIGIT: m_reference.OnDigit(static_cast<char>(key.nArg)); break;
-    case KA_TOGGLE: m_reference.OnToggleField(); break;
-    case KA_OPERATOR: m_reference.OnOperator(key.nArg); break;
-    case KA_EQUALS: m_reference.OnEquals(); break;
-    case KA_CLEAR: m_reference.OnClear(); break;
-    case KA_MEMSTORE: m_reference.OnMemoryStore(); break;
-    case KA_MEMRECALL: m_reference.OnMemoryRecall(); break;
-    }
+    PressKeyOn(m_reference, key);
 }
 
 std::string CCheckedCalculator::PressChecked(const KEYDEF& key)
 {
-    const STATE before = GetState();
+    const ENGINESTATE before = State();
     // Whatever the fields show now was typed there since the last key (the
     // fields after that key were compared), so the reference sees it too.
     m_reference.m_strValueField = GetField(0);
@@ -117,17 +108,18 @@ std::string CCheckedCalculator::CompareWithReference() const
 {
     if (!m_reference.m_strFault.empty())
         return "the reference: " + m_reference.m_strFault;
+    const ENGINESTATE state = State();
     const std::string checks[] = {
-        CompareRegister("accumulator", m_accum, m_reference.m_accum),
-        CompareRegister("operand", m_operand, m_reference.m_operand),
-        CompareRegister("result", m_result, m_reference.m_result),
-        CompareRegister("memory", m_memory, m_reference.m_memory),
-        CompareInt("pending operation", m_nPendingOp, m_reference.m_nPendingOp),
-        CompareInt("last operation", m_nLastOp, m_reference.m_nLastOp),
-        CompareInt("entry field", m_nEntryField, m_reference.m_nEntryField),
-        CompareInt("memory empty", m_bMemoryEmpty, m_reference.m_bMemoryEmpty),
-        CompareText("value text", m_strValue, m_reference.m_strValue),
-        CompareText("error text", m_strError, m_reference.m_strError),
+        CompareRegister("accumulator", state.accum, m_reference.m_accum),
+        CompareRegister("operand", state.operand, m_reference.m_operand),
+        CompareRegister("result", state.result, m_reference.m_result),
+        CompareRegister("memory", state.memory, m_reference.m_memory),
+        CompareInt("pending operation", Code(state.nPendingOp), Code(m_reference.m_nPendingOp)),
+        CompareInt("last operation", Code(state.nLastOp), Code(m_reference.m_nLastOp)),
+        CompareInt("entry field", state.nEntryField, m_reference.m_nEntryField),
+        CompareInt("memory empty", state.bMemoryEmpty, m_reference.m_bMemoryEmpty),
+        CompareText("value text", GetEngine().GetValueText(), m_reference.m_strValue),
+        CompareText("error text", GetEngine().GetErrorText(), m_reference.m_strError),
         CompareText("value field", GetField(0), m_reference.m_strValueField),
         CompareText("error field", GetField(1), m_reference.m_strErrorField),
     };
@@ -156,31 +148,34 @@ std::string CCheckedCalculator::CompareWithReference() const
 // back to the value field; "=" and an operation key after a pending one make
 // it the last operation (2 + 3 × is 2 + 3 = ×); Clear forgets both; digits,
 // MS and MR leave the operations and the entry field alone.
-std::string CCheckedCalculator::CheckTransitions(const KEYDEF& key, const STATE& before) const
+std::string CCheckedCalculator::CheckTransitions(const KEYDEF& key, const ENGINESTATE& before) const
 {
-    STATE after = before;
+    ENGINESTATE after = before;
     switch (key.nAction)
     {
-    case KA_DIGIT: break;
-    case KA_TOGGLE: after.nEntryField = 1 - before.nEntryField; break;
-    case KA_OPERATOR:
-    case KA_EQUALS:
-        if (before.nPendingOp != OP_NONE)
+    case KeyAction::Digit: break;
+    case KeyAction::ToggleField: after.nEntryField = 1 - before.nEntryField; break;
+    case KeyAction::Operator:
+    case KeyAction::Equals:
+        if (before.nPendingOp != Operation::None)
             after.nLastOp = before.nPendingOp;
-        after.nPendingOp = key.nAction == KA_OPERATOR ? key.nArg : OP_NONE;
+        after.nPendingOp = key.nAction == KeyAction::Operator ? key.nOperation : Operation::None;
         after.nEntryField = 0;
         break;
-    case KA_CLEAR: after.nPendingOp = after.nLastOp = after.nEntryField = 0; break;
-    case KA_MEMSTORE: after.bMemoryEmpty = false; break;
-    case KA_MEMRECALL: break;
+    case KeyAction::Clear:
+        after.nPendingOp = after.nLastOp = Operation::None;
+        after.nEntryField = 0;
+        break;
+    case KeyAction::MemoryStore: after.bMemoryEmpty = false; break;
+    case KeyAction::MemoryRecall: break;
     }
-    const STATE now = GetState();
+    const ENGINESTATE now = State();
     if (now.nPendingOp != after.nPendingOp || now.nLastOp != after.nLastOp || now.nEntryField != after.nEntryField ||
         now.bMemoryEmpty != after.bMemoryEmpty)
-        return "state pending " + std::to_string(now.nPendingOp) + " last " + std::to_string(now.nLastOp) +
+        return "state pending " + std::to_string(Code(now.nPendingOp)) + " last " + std::to_string(Code(now.nLastOp)) +
                " entry " + std::to_string(now.nEntryField) + " memory empty " + std::to_string(now.bMemoryEmpty) +
-               ", the transition table says " + std::to_string(after.nPendingOp) + " " +
-               std::to_string(after.nLastOp) + " " + std::to_string(after.nEntryField) + " " +
+               ", the transition table says " + std::to_string(Code(after.nPendingOp)) + " " +
+               std::to_string(Code(after.nLastOp)) + " " + std::to_string(after.nEntryField) + " " +
                std::to_string(after.bMemoryEmpty);
     return {};
 }

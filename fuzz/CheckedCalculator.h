@@ -44,22 +44,12 @@ public:
     const CReferenceEngine& GetReference() const { return m_reference; }
 
 protected:
-    void PushDisplay() override;
+    void PushDisplay(std::string& strValue, std::string& strError) override;
 
 private:
-    // What the transition table looks at.
-    struct STATE
-    {
-        int nPendingOp;
-        int nLastOp;
-        int nEntryField;
-        bool bMemoryEmpty;
-    };
-
-    STATE GetState() const;
     void PressReference(const KEYDEF& key);
     std::string CompareWithReference() const;
-    std::string CheckTransitions(const KEYDEF& key, const STATE& before) const;
+    std::string CheckTransitions(const KEYDEF& key, const ENGINESTATE& before) const;
 
     CReferenceEngine m_reference;
 

@@ -61,13 +61,13 @@ void CReferenceEngine::OnToggleField()
 }
 
 // 1 + 2 + 3 = goes on from the shown 3, read back from its text.
-void CReferenceEngine::OnOperator(int nCode)
+void CReferenceEngine::OnOperator(Operation nOperation)
 {
-    if (m_nPendingOp != 0)
+    if (m_nPendingOp != Operation::None)
         OnEquals();
     PullDisplay();
     m_accum = ParseTexts();
-    m_nPendingOp = nCode;
+    m_nPendingOp = nOperation;
     m_strValue.clear();
     m_strError.clear();
     PushDisplay();
@@ -79,23 +79,23 @@ void CReferenceEngine::OnOperator(int nCode)
 void CReferenceEngine::OnEquals()
 {
     PullDisplay();
-    if (m_nPendingOp != 0)
+    if (m_nPendingOp != Operation::None)
         m_operand = ParseTexts();
     else
         m_nPendingOp = m_nLastOp;
 
     switch (m_nPendingOp)
     {
-    case 1: m_result = Reference::Add(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
-    case 2: m_result = Reference::Subtract(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
-    case 3: m_result = Reference::Multiply(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
-    case 4: m_result = Reference::Divide(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
-    case 5: m_result = Reference::Root(Read(m_accum, "accumulator"), Read(m_operand, "operand").value.dValue); break;
-    case 6: m_result = Reference::Power(Read(m_accum, "accumulator"), Read(m_operand, "operand").value.dValue); break;
-    default: break;
+    case Operation::Add: m_result = Reference::Add(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
+    case Operation::Subtract: m_result = Reference::Subtract(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
+    case Operation::Multiply: m_result = Reference::Multiply(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
+    case Operation::Divide: m_result = Reference::Divide(Read(m_accum, "accumulator"), Read(m_operand, "operand")); break;
+    case Operation::Root: m_result = Reference::Root(Read(m_accum, "accumulator"), Read(m_operand, "operand").value.dValue); break;
+    case Operation::Power: m_result = Reference::Power(Read(m_accum, "accumulator"), Read(m_operand, "operand").value.dValue); break;
+    case Operation::None: break;
     }
 
-    if (m_nPendingOp != 0)
+    if (m_nPendingOp != Operation::None)
     {
         const UNCERTAIN result = Read(m_result, "result");
         m_strValue = Reference::Format(result.value, m_rule);
@@ -104,15 +104,15 @@ void CReferenceEngine::OnEquals()
         m_accum = result;
         m_nLastOp = m_nPendingOp;
     }
-    m_nPendingOp = 0;
+    m_nPendingOp = Operation::None;
     m_nEntryField = 0;
 }
 
 // Nothing is pulled; the registers and the memory stay.
 void CReferenceEngine::OnClear()
 {
-    m_nPendingOp = 0;
-    m_nLastOp = 0;
+    m_nPendingOp = Operation::None;
+    m_nLastOp = Operation::None;
     m_strValue.clear();
     m_strError.clear();
     PushDisplay();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Engine.h"
 #include "fuzz/Reference.h"
 
 class CReferenceEngine
@@ -24,7 +25,7 @@ public:
 
     void OnDigit(char ch);
     void OnToggleField();
-    void OnOperator(int nCode);
+    void OnOperator(Operation nOperation);
     void OnEquals();
     void OnClear();
     void OnMemoryStore();
@@ -39,8 +40,8 @@ public:
     std::optional<Reference::UNCERTAIN> m_operand;
     std::optional<Reference::UNCERTAIN> m_result;
     std::optional<Reference::UNCERTAIN> m_memory;
-    int m_nPendingOp = 0;
-    int m_nLastOp = 0;
+    Operation m_nPendingOp = Operation::None;
+    Operation m_nLastOp = Operation::None;
     int m_nEntryField = 0;
     bool m_bMemoryEmpty = true;
 

@@ -10,7 +10,6 @@
 
 #include "fuzz/CheckedCalculator.h"
 #include "fuzz/Invariants.h"
-#include "text/Cp1252.h"
 #include "tools/KeySequence.h"
 #include "tools/KeyText.h"
 
@@ -60,7 +59,7 @@ std::string DescribeStep(const KEYSTEP& step)
     std::string str = std::string(kKinds[step.nKind]) + " on line " + std::to_string(step.nLine);
     switch (step.nKind)
     {
-    case KS_KEY: return str + " " + Invariants::Describe(step.pKey->pszCaption);
+    case KS_KEY: return str + " " + Invariants::Describe(step.pKey->strToken);
     case KS_TYPE: return str + " field " + std::to_string(step.nField) + " " + Invariants::Describe(step.strText);
     case KS_UNKNOWN:
     case KS_BAD_ESCAPE:
@@ -112,23 +111,6 @@ std::vector<std::string_view> SplitTokens(std::string_view strLine)
         p = q;
     }
     return tokens;
-}
-
-std::string ToUtf8(std::string_view strCp1252)
-{
-    std::string str;
-    for (char c : strCp1252)
-    {
-        const char32_t ch = Cp1252::ToUnicode(static_cast<unsigned char>(c));
-        if (ch < 0x80)
-            str += static_cast<char>(ch);
-        else if (ch < 0x800)
-            str += { static_cast<char>(0xC0 | ch >> 6), static_cast<char>(0x80 | (ch & 0x3F)) };
-        else
-            str += { static_cast<char>(0xE0 | ch >> 12), static_cast<char>(0x80 | (ch >> 6 & 0x3F)),
-                     static_cast<char>(0x80 | (ch & 0x3F)) };
-    }
-    return str;
 }
 
 int HexValue(char c)
@@ -187,7 +169,7 @@ std::string CheckKind(const KEYSTEP& step, std::string_view strToken)
     expected.nTokenBytes = strToken.size();
     expected.nKind = KS_UNKNOWN;
     for (const KEYDEF& key : GetKeyTable())
-        if (strToken == ToUtf8(key.pszCaption) || (key.pszAlias && strToken == key.pszAlias))
+        if (strToken == key.strToken || (!key.strAlias.empty() && strToken == key.strAlias))
         {
             expected.nKind = KS_KEY;
             expected.pKey = &key;

@@ -25,6 +25,18 @@ constexpr int IDC_STATIC = -1;
 // items use small ids, compared with their low four bits cleared.
 constexpr UINT SC_CLOSE = 0xF060;
 
+// The texts the layer itself shows, taken from the program's string table
+// (AfxLoadString) so that they are the program's words, in its language; a
+// text the table lacks is shown empty.
+constexpr UINT AFX_IDS_SCCLOSE = 0xEF00;         // the system menu's Close item
+constexpr UINT AFX_IDS_HELP_FAILED = 0xEF01;     // the message when help cannot be shown
+constexpr UINT AFX_IDS_EDIT_UNDO = 0xEF02;       // the edit control's context menu
+constexpr UINT AFX_IDS_EDIT_CUT = 0xEF03;
+constexpr UINT AFX_IDS_EDIT_COPY = 0xEF04;
+constexpr UINT AFX_IDS_EDIT_PASTE = 0xEF05;
+constexpr UINT AFX_IDS_EDIT_DELETE = 0xEF06;
+constexpr UINT AFX_IDS_EDIT_SELECT_ALL = 0xEF07;
+
 // The checked state of a button.
 constexpr UINT BST_UNCHECKED = 0;
 constexpr UINT BST_CHECKED = 1;

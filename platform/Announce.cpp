@@ -52,7 +52,7 @@ void AfxAnnounce(QWidget* pWindow, std::string_view strText)
     pAnnouncement->setObjectName(QLatin1String(kAnnouncementName));
     s_pLast = pAnnouncement;
     QObject::connect(pWindow, &QObject::destroyed, pAnnouncement, [pAnnouncement] { delete pAnnouncement; });
-    pAnnouncement->setAccessibleName(AfxToQString(strText));
+    pAnnouncement->setAccessibleName(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size())));
     pAnnouncement->setFocusPolicy(Qt::NoFocus);
     QAccessibleEvent created(pAnnouncement, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);

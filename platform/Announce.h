@@ -13,5 +13,5 @@
 
 class QWidget;
 
-// strText is Windows-1252. Does nothing while no screen reader runs.
+// strText is UTF-8. Does nothing while no screen reader runs.
 void AfxAnnounce(QWidget* pWindow, std::string_view strText);

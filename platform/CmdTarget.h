@@ -20,15 +20,13 @@ public:
     virtual bool OnCmdMsg(UINT nID);
 };
 
-// One row of a command map: a handler of one id (pfn), or of the ids
-// nFirstID to nLastID (pfnRange, which is told the id).
+// One row of a command map: the handler of the ids nFirstID to nLastID.
 template <class T>
 struct COMMANDENTRY
 {
     UINT nFirstID;
     UINT nLastID;
     void (T::*pfn)();
-    void (T::*pfnRange)(UINT nID) = nullptr;
 };
 
 // Runs the first row of map that covers nID; false when none does.
@@ -39,10 +37,7 @@ bool DispatchCommand(T& target, std::span<const COMMANDENTRY<T>> map, UINT nID)
     {
         if (nID < entry.nFirstID || nID > entry.nLastID)
             continue;
-        if (entry.pfnRange)
-            (target.*entry.pfnRange)(nID);
-        else
-            (target.*entry.pfn)();
+        (target.*entry.pfn)();
         return true;
     }
     return false;

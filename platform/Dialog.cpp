@@ -11,9 +11,11 @@
 #include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
+#include "platform/edit/Edit.h"
 #include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 #include "platform/WinApp.h"
 
 namespace
@@ -90,6 +92,29 @@ QWidget* CDialog::GetDlgItem(int nID) const
     return m_pWnd ? m_pWnd->GetItem(nID) : nullptr;
 }
 
+CEdit* CDialog::GetEditCtrl(int nID) const
+{
+    return qobject_cast<CEdit*>(GetDlgItem(nID));
+}
+
+std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut) const
+{
+    const CEdit* pEdit = GetEditCtrl(nID);
+    if (!pEdit)
+        return {};
+    const std::string_view strText = pEdit->GetWindowText();
+    std::string str = AfxToQString(strText.substr(0, nMaxChars)).toStdString();
+    if (strText.size() > nMaxChars)
+        str += strCut;
+    return str;
+}
+
+bool CDialog::IsFocused(int nID) const
+{
+    const QWidget* pItem = GetDlgItem(nID);
+    return pItem && pItem->hasFocus();
+}
+
 void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)
 {
     if (auto* pButton = qobject_cast<CCheckPushButton*>(GetDlgItem(nIDButton)))
@@ -143,8 +168,27 @@ void CDialog::SendCommand(UINT nID)
         pApp->OnCmdMsg(nID);
 }
 
+void CDialog::SetCommandHandler(UINT nID, std::function<void()> fn)
+{
+    for (auto& handler : m_commandHandlers)
+        if (handler.first == nID)
+        {
+            handler.second = std::move(fn);
+            return;
+        }
+    m_commandHandlers.emplace_back(nID, std::move(fn));
+}
+
 bool CDialog::OnCmdMsg(UINT nID)
 {
+    for (const auto& handler : m_commandHandlers)
+        if (handler.first == nID && handler.second)
+        {
+            // A copy: the handler may replace itself.
+            const std::function<void()> fn = handler.second;
+            fn();
+            return true;
+        }
     static constexpr COMMANDENTRY<CDialog> kCommandMap[] = {
         { IDOK, IDOK, &CDialog::OnOK },
         { IDCANCEL, IDCANCEL, &CDialog::OnCancel },

@@ -16,8 +16,12 @@
 // back when the box closes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Afx.h"
 #include "platform/CmdTarget.h"
@@ -25,6 +29,7 @@
 
 class CDataExchange;
 class CDialogWindow;
+class CEdit;
 class CMenu;
 class QWidget;
 
@@ -48,13 +53,22 @@ public:
     QWidget* GetSafeHwnd() const;
     QWidget* GetDlgItem(int nID) const;
 
+    // The edit control nID, or nullptr when there is none.
+    CEdit* GetEditCtrl(int nID) const;
+    // Whether control nID has the focus.
+    bool IsFocused(int nID) const;
+
     // The checked state of a button made with BS_CHECKSTATE; BST_UNCHECKED
     // for any other control.
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
 
-    // Tells a screen reader strText (Windows-1252), for a change it would
-    // not otherwise hear of; nothing shows on the screen.
+    // The text of edit control nID in UTF-8: at most nMaxChars characters,
+    // and strCut after them when the text goes on.
+    std::string GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut = {}) const;
+
+    // Tells a screen reader strText (UTF-8), for a change it would not
+    // otherwise hear of; nothing shows on the screen.
     void Announce(std::string_view strText);
 
     // The window's system menu, or nullptr when its template has none (or the
@@ -62,6 +76,10 @@ public:
     CMenu* GetSystemMenu(bool bRevert);
 
     void SetIcon(HICON hIcon, bool bBigIcon);
+
+    // Makes fn the handler of command nID (a click on control nID), ahead of
+    // the command map; a window gives each of a table's buttons its own.
+    void SetCommandHandler(UINT nID, std::function<void()> fn);
 
     // Sends command nID to this dialog's command map, and on to the
     // application's when the dialog has no handler for it.
@@ -89,6 +107,7 @@ private:
     CDialog* m_pParentWnd;
     CDialogWindow* m_pWnd = nullptr;
     std::unique_ptr<CMenu> m_pSysMenu;
+    std::vector<std::pair<UINT, std::function<void()>>> m_commandHandlers;
     HICON m_hIconBig = nullptr;
     HICON m_hIconSmall = nullptr;
     bool m_bEnded = false;

@@ -17,7 +17,6 @@
 #include "platform/edit/Edit.h"
 #include "platform/Icon.h"
 #include "platform/Menu.h"
-#include "platform/Text.h"
 
 namespace
 {
@@ -25,7 +24,7 @@ namespace
 // which only marks a mnemonic.
 QString StaticText(const char* pszCaption, DWORD dwStyle)
 {
-    const QString strText = AfxToQString(pszCaption ? pszCaption : "");
+    const QString strText = QString::fromUtf8(pszCaption ? pszCaption : "");
     if (dwStyle & SS_NOPREFIX)
         return strText;
     QString strShown;
@@ -61,7 +60,7 @@ Qt::WindowFlags WindowFlags(DWORD dwStyle)
 CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidget* pParent)
     : QDialog(pParent, WindowFlags(dlgTemplate.dwStyle)), m_dlg(dlg)
 {
-    setWindowTitle(AfxToQString(dlgTemplate.pszCaption ? dlgTemplate.pszCaption : ""));
+    setWindowTitle(QString::fromUtf8(dlgTemplate.pszCaption ? dlgTemplate.pszCaption : ""));
     const QFont font = AfxDialogFont(dlgTemplate.pszFontName, dlgTemplate.nPointSize);
     setFont(font);
     m_units = AfxMeasureBaseUnits(font);
@@ -75,7 +74,9 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
             pWidget->setEnabled(false);
         const char* pszName = item.pszAccessibleName ? item.pszAccessibleName : item.pszCaption;
         if (pszName)
-            pWidget->setAccessibleName(AfxToQString(pszName));
+            pWidget->setAccessibleName(QString::fromUtf8(pszName));
+        if (item.pszTooltip && *item.pszTooltip)
+            pWidget->setToolTip(QString::fromUtf8(item.pszTooltip));
         if (item.nID != IDC_STATIC)
         {
             pWidget->setObjectName(QString::number(item.nID));
@@ -100,7 +101,7 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
     {
     case CK_PUSHBUTTON:
     {
-        const QString strCaption = AfxToQString(item.pszCaption ? item.pszCaption : "");
+        const QString strCaption = QString::fromUtf8(item.pszCaption ? item.pszCaption : "");
         auto* pButton = (item.dwStyle & BS_CHECKSTATE) ? new CCheckPushButton(strCaption, this) : new QPushButton(strCaption, this);
         pButton->setFocusPolicy(focus);
         // The focused button shows as the default, as Enter presses it.

@@ -7,7 +7,12 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "platform/Text.h"
+#include "platform/Resources.h"
+
+
+CMenu::CMenu() : m_items { { MF_STRING, SC_CLOSE, AfxLoadString(AFX_IDS_SCCLOSE) } }
+{
+}
 
 void CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const std::string& strNewItem)
 {
@@ -24,7 +29,7 @@ UINT CMenu::TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromK
             menu.addSeparator();
         else
         {
-            QAction* pAction = menu.addAction(AfxToQString(item.strText));
+            QAction* pAction = menu.addAction(QString::fromStdString(item.strText));
             pAction->setData(item.nID);
             if (!pFirst)
                 pFirst = pAction;

@@ -26,6 +26,9 @@ enum : UINT
 class CMenu
 {
 public:
+    // The standard items: Close (AFX_IDS_SCCLOSE).
+    CMenu();
+
     // Items appended later follow the standard ones.
     void AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const std::string& strNewItem = {});
 
@@ -33,7 +36,7 @@ public:
     {
         UINT nFlags;
         UINT nID;
-        std::string strText; // Windows-1252; "&" marks the mnemonic
+        std::string strText; // UTF-8; "&" marks the mnemonic
     };
     const std::vector<ITEM>& GetItems() const { return m_items; }
 
@@ -44,5 +47,5 @@ public:
     UINT TrackPopupMenu(const QPoint& ptGlobal, QWidget* pParent, bool bFromKeyboard = false) const;
 
 private:
-    std::vector<ITEM> m_items { { MF_STRING, SC_CLOSE, "&Close" } };
+    std::vector<ITEM> m_items;
 };

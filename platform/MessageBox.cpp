@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include "platform/Focus.h"
-#include "platform/Text.h"
 #include "platform/WinApp.h"
 
 int AfxMessageBox(const std::string& strText, UINT nType)
@@ -20,7 +19,7 @@ int AfxMessageBox(const std::string& strText, UINT nType)
     const CWinApp* pApp = AfxGetApp();
     const QString strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
     const QPointer<QWidget> pOwnerAlive(pOwner);
-    QMessageBox box(icon, strTitle, AfxToQString(strText), QMessageBox::Ok, pOwner);
+    QMessageBox box(icon, strTitle, QString::fromStdString(strText), QMessageBox::Ok, pOwner);
     box.exec();
     AfxRestoreFocus(pOwnerAlive);
     return IDOK;

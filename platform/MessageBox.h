@@ -11,4 +11,5 @@
 
 #include "platform/Afx.h"
 
+// strText is UTF-8.
 int AfxMessageBox(const std::string& strText, UINT nType = MB_OK);

@@ -48,6 +48,13 @@ bool AfxLoadString(UINT nID, std::string& str)
     return pEntry != nullptr;
 }
 
+std::string AfxLoadString(UINT nID)
+{
+    std::string str;
+    AfxLoadString(nID, str);
+    return str;
+}
+
 const char* AfxGetVersionEntry(const char* pszKey)
 {
     if (const VERSIONINFO* pVersion = AfxGetVersionInfo())

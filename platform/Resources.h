@@ -4,7 +4,7 @@
 // The program's resources as data: dialog templates, the string table,
 // icons and the version block. The program hands its table to the layer once
 // at start-up (AfxSetResourceTable); dialogs, icons and strings are found in
-// it by id. All texts are Windows-1252.
+// it by id. All texts are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,7 @@ struct DLGITEMTEMPLATE
     DWORD dwStyle;
     const char* pszAccessibleName; // what a screen reader says; nullptr: the caption
     UINT nIconID = 0;
+    const char* pszTooltip = nullptr; // nullptr or empty: none
 };
 
 struct DLGTEMPLATE
@@ -125,6 +126,8 @@ const VERSIONINFO* AfxGetVersionInfo();
 
 // False, with str left alone, when the string table has no such string.
 bool AfxLoadString(UINT nID, std::string& str);
+// The string, or an empty one when the table has none.
+std::string AfxLoadString(UINT nID);
 
 // A text entry of the version block, or nullptr.
 const char* AfxGetVersionEntry(const char* pszKey);

@@ -208,7 +208,7 @@ void CWinApp::WinHelp(DWORD, UINT)
     // context, so only whether the file opens matters here.
     FillNames(*this);
     if (!AfxOpenHelpFile(m_strHelpFilePath))
-        AfxMessageBox("Failed to launch help.", MB_ICONEXCLAMATION | MB_OK);
+        AfxMessageBox(AfxLoadString(AFX_IDS_HELP_FAILED), MB_ICONEXCLAMATION | MB_OK);
 }
 
 HICON CWinApp::LoadIcon(UINT nID) const

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // The calculator's resources: its two dialog templates, string table, icon
-// and version block, for AfxSetResourceTable.
+// and version block, for AfxSetResourceTable. Texts are UTF-8.
 #pragma once
 
 struct RESOURCETABLE;

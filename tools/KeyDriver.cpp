@@ -22,10 +22,10 @@ std::string Usage()
     std::string strKeys, strAliases;
     for (const KEYDEF& key : GetKeyTable())
     {
-        const std::string strCaption = KeyText::EncodeFieldText(key.pszCaption);
-        strKeys += " " + strCaption;
-        if (key.pszAlias)
-            strAliases += std::string(strAliases.empty() ? "" : ", ") + key.pszAlias + " for " + strCaption;
+        const std::string strToken(key.strToken);
+        strKeys += " " + strToken;
+        if (!key.strAlias.empty())
+            strAliases += std::string(strAliases.empty() ? "" : ", ") + std::string(key.strAlias) + " for " + strToken;
     }
     return "Usage: vornic-keys [--trace] [--classic-digits] [KEY...]\n"
            "Plays KEYs on a fresh Kelvaro calculator and prints the value field, a tab\n"

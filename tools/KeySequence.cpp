@@ -128,7 +128,7 @@ public:
             step.nKind = KS_BAD_ESCAPE;
             step.strEscape = std::move(m_strEscape);
         }
-        else if (!m_bCut && (step.pKey = FindKeyByName(KeyText::FromUtf8(m_strToken))))
+        else if (!m_bCut && (step.pKey = FindKeyByToken(m_strToken)))
         {
             step.nKind = KS_KEY;
             return;

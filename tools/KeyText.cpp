@@ -7,7 +7,6 @@
 
 #include "text/Cp1252.h"
 #include "text/EscapedText.h"
-#include "tools/KeySequence.h"
 
 namespace
 {
@@ -72,14 +71,6 @@ std::string KeyText::FromUtf8(std::string_view strUtf8)
         decoder.Feed(static_cast<unsigned char>(c), str);
     decoder.Finish(str);
     return str;
-}
-
-std::optional<std::string> KeyText::DecodeFieldText(std::string_view strText)
-{
-    const KEYSTEP step = ReadKeyToken("value=" + std::string(strText));
-    if (step.nKind != KS_TYPE)
-        return std::nullopt;
-    return step.strText;
 }
 
 std::string KeyText::EncodeFieldText(std::string_view strCp1252)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +33,6 @@ private:
 
 // The whole text at once.
 std::string FromUtf8(std::string_view strUtf8);
-
-// The TEXT of value=TEXT: the escapes \\ \s \t \n \v \f \r \xHH stand for
-// their bytes, the rest is UTF-8. Nothing when an escape is malformed.
-std::optional<std::string> DecodeFieldText(std::string_view strText);
 
 // A field's text for the output line: Windows-1252 to UTF-8, with backslash,
 // tab, newline, carriage return and every other control written as an escape.

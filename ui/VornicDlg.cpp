@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "core/KeyTable.h"
 #include "platform/DataExchange.h"
 #include "platform/edit/Edit.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "ui/AboutDlg.h"
 
@@ -18,25 +18,34 @@
 // free, and stay below the system's own commands.
 static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX && IDM_ABOUTBOX < 0xF000);
 
-const COMMANDENTRY<CVornicDlg> CVornicDlg::s_commandMap[] = {
-    // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
-    { IDC_FIRST_KEY, IDC_LAST_KEY, nullptr, &CVornicDlg::OnKey },
-};
-
 CVornicDlg::CVornicDlg() : CDialog(IDD_VORNIC_DIALOG), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
-}
-
-bool CVornicDlg::OnCmdMsg(UINT nID)
-{
-    return DispatchCommand<CVornicDlg>(*this, s_commandMap, nID) || CDialog::OnCmdMsg(nID);
 }
 
 void CVornicDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VALUE, m_strValue);
-    DDX_Text(pDX, IDC_ERROR, m_strError);
+    if (!m_pstrValue)
+        return; // the engine has not started
+    DDX_Text(pDX, IDC_VALUE, *m_pstrValue);
+    DDX_Text(pDX, IDC_ERROR, *m_pstrError);
+}
+
+void CVornicDlg::Exchange(std::string& strValue, std::string& strError, bool bSaveAndValidate)
+{
+    m_pstrValue = &strValue;
+    m_pstrError = &strError;
+    UpdateData(bSaveAndValidate);
+}
+
+void CVornicDlg::PullDisplay(std::string& strValue, std::string& strError)
+{
+    Exchange(strValue, strError, true);
+}
+
+void CVornicDlg::PushDisplay(std::string& strValue, std::string& strError)
+{
+    Exchange(strValue, strError, false);
 }
 
 bool CVornicDlg::OnInitDialog()
@@ -56,7 +65,20 @@ bool CVornicDlg::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
-    StartEngine();
+    // Numbers are read with a point, whatever the keypad's layout shows; a
+    // field's change is noted so that a change the focus is not at is told.
+    for (int nField : { 0, 1 })
+        if (CEdit* pEdit = GetEditCtrl(nField == 0 ? IDC_VALUE : IDC_ERROR))
+        {
+            pEdit->SetKeypadDecimal(".");
+            pEdit->SetChangeHandler([this, nField] { m_bChanged[nField] = true; });
+        }
+
+    // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
+    for (const KEYPADKEY& key : GetKeypad())
+        SetCommandHandler(static_cast<UINT>(key.nID), [this, nKey = key.nKey] { OnKey(nKey); });
+
+    m_engine.StartEngine();
     ShowEntryField();
     // The focus goes to the first control with a tab stop: the value field.
     return true;
@@ -73,58 +95,36 @@ void CVornicDlg::OnSysCommand(UINT nID, LPARAM lParam)
         CDialog::OnSysCommand(nID, lParam);
 }
 
-namespace
+std::string CVornicDlg::Spoken(int nID) const
 {
-// A screen reader hears this much of each field; nobody listens to a
-// million digits.
-constexpr size_t kMaxSpoken = 100;
-
-// An empty field is heard as "blank", as a screen reader says of an empty
-// line, rather than as nothing around the "±".
-std::string Spoken(const std::string& str)
-{
-    if (str.empty())
-        return "blank";
-    return str.size() <= kMaxSpoken ? str : str.substr(0, kMaxSpoken) + "\x85";
+    // A screen reader hears this much of each field; nobody listens to a
+    // million digits.
+    constexpr size_t kMaxSpoken = 100;
+    const std::string str = GetDlgItemText(nID, kMaxSpoken, "…");
+    // An empty field is heard as "blank", as a screen reader says of an
+    // empty line, rather than as nothing around the "±".
+    return str.empty() ? "blank" : str;
 }
 
-size_t ChangeCount(const CEdit* pEdit)
+void CVornicDlg::OnKey(Key nKey)
 {
-    return pEdit ? pEdit->GetChangeCount() : 0;
-}
-
-// Whether the field changed while the focus was elsewhere, where a screen
-// reader does not follow it.
-bool ChangedUnheard(const CEdit* pEdit, size_t nChangesBefore)
-{
-    return pEdit && pEdit->GetChangeCount() != nChangesBefore && !pEdit->hasFocus();
-}
-} // namespace
-
-void CVornicDlg::OnKey(UINT nID)
-{
-    // 1022 lies in the range but is no key.
-    const KEYDEF* pKey = FindKeyById(static_cast<int>(nID));
-    if (!pKey)
-        return;
-    const auto* pValue = qobject_cast<const CEdit*>(GetDlgItem(IDC_VALUE));
-    const auto* pError = qobject_cast<const CEdit*>(GetDlgItem(IDC_ERROR));
-    const size_t nValueChanges = ChangeCount(pValue);
-    const size_t nErrorChanges = ChangeCount(pError);
-
-    PressKey(*this, *pKey);
+    m_bChanged[0] = m_bChanged[1] = false;
+    PressKey(m_engine, nKey);
 
     ShowEntryField();
     // "=", MR and Clear give new texts wherever the focus is; another key is
-    // heard when it changed a field that the focus is not in.
-    const bool bResult = pKey->nAction == KA_EQUALS || pKey->nAction == KA_MEMRECALL || pKey->nAction == KA_CLEAR;
-    if (bResult || ChangedUnheard(pValue, nValueChanges) || ChangedUnheard(pError, nErrorChanges))
-        Announce(Spoken(m_strValue) + " \xB1 " + Spoken(m_strError));
+    // heard when it changed a field that the focus is not in, where a screen
+    // reader does not follow it.
+    const KeyAction nAction = GetKeyDef(nKey).nAction;
+    const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
+    const bool bUnheard = (m_bChanged[0] && !IsFocused(IDC_VALUE)) || (m_bChanged[1] && !IsFocused(IDC_ERROR));
+    if (bResult || bUnheard)
+        Announce(Spoken(IDC_VALUE) + " ± " + Spoken(IDC_ERROR));
 }
 
 void CVornicDlg::ShowEntryField()
 {
     // Only a screen reader is told: "±" is pressed while the keypad types
     // into the error field.
-    CheckDlgButton(IDC_PLUSMINUS, m_nEntryField == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(GetKeypadKey(Key::PlusMinus).nID, m_engine.GetEntryField() == 1 ? BST_CHECKED : BST_UNCHECKED);
 }

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// CVornicDlg: the calculator window. It owns the engine by deriving from it;
-// the window only moves texts between the two fields and the engine, and
-// turns each keypad click into that key's engine action.
+// CVornicDlg: the calculator window. It owns the engine and is its display:
+// it moves the two texts between the fields and the engine, and turns each
+// keypad click into that key's engine action. What the keys are and look
+// like is the key table's and the keypad table's, not the window's.
 #pragma once
 
+#include <string>
+
 #include "core/Engine.h"
+#include "core/KeyTable.h"
 #include "platform/Dialog.h"
 
-class CVornicDlg : public CDialog, public CVornicEngine
+class CVornicDlg : public CDialog, private IEngineDisplay
 {
 public:
     CVornicDlg();
 
-    bool OnCmdMsg(UINT nID) override;
+    const CVornicEngine& GetEngine() const { return m_engine; }
 
     HICON m_hIcon;
 
@@ -23,14 +27,24 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSysCommand(UINT nID, LPARAM lParam) override;
 
-    // The engine sees the two fields through the dialog-data exchange.
-    void PullDisplay() override { UpdateData(true); }
-    void PushDisplay() override { UpdateData(false); }
-
 private:
-    // Every keypad button: its action in the key table.
-    void OnKey(UINT nID);
-    void ShowEntryField();
+    // The engine sees the two fields through the dialog-data exchange, which
+    // binds them to the engine's two display texts.
+    void PullDisplay(std::string& strValue, std::string& strError) override;
+    void PushDisplay(std::string& strValue, std::string& strError) override;
+    void Exchange(std::string& strValue, std::string& strError, bool bSaveAndValidate);
 
-    static const COMMANDENTRY<CVornicDlg> s_commandMap[];
+    // Every keypad button: its key's engine action.
+    void OnKey(Key nKey);
+    void ShowEntryField();
+    // What a screen reader is told of field nID.
+    std::string Spoken(int nID) const;
+
+    CVornicEngine m_engine { *this };
+    // The engine's display texts, once it has exchanged them: "Exit" pulls
+    // into them too.
+    std::string* m_pstrValue = nullptr;
+    std::string* m_pstrError = nullptr;
+    // Whether the value and the error field changed during the current key.
+    bool m_bChanged[2] = { false, false };
 };

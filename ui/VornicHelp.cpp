@@ -8,6 +8,7 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "platform/Translations.h"
 #include "ui/Manual.h"
 #include "ui/Vornic.h"
@@ -32,5 +33,5 @@ void CVornicApp::WinHelp(DWORD dwData, UINT)
     for (const std::string& strFile : ManualCandidates(folders, languages))
         if (AfxShowHelpWindow(strFile, ManualTopic(dwData), texts))
             return;
-    AfxMessageBox("Failed to launch help.", MB_ICONEXCLAMATION | MB_OK);
+    AfxMessageBox(AfxLoadString(AFX_IDS_HELP_FAILED), MB_ICONEXCLAMATION | MB_OK);
 }

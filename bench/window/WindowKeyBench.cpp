@@ -25,8 +25,10 @@
 #include "bench/BenchSummary.h"
 #include "bench/window/RunInWindow.h"
 
+#include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "ui/VornicDlg.h"
 
@@ -49,9 +51,8 @@ void Repaint()
 // A fresh calculator whose value field shows strValue.
 void ShowValue(const std::string& strValue)
 {
-    Click(IDC_CLEAR);
-    g_pDlg->m_strValue = strValue;
-    g_pDlg->UpdateData(false);
+    Click(KeypadId(Key::Clear));
+    g_pDlg->GetEditCtrl(IDC_VALUE)->SetWindowText(strValue);
     Repaint();
 }
 
@@ -77,7 +78,7 @@ void BM_DigitButton(benchmark::State& state, size_t nLength)
     ShowValue(std::string(nLength, '7'));
     for (auto _ : state)
     {
-        Click(IDC_DIGIT1);
+        Click(KeypadId(Key::Digit1));
         Repaint();
     }
 }
@@ -135,7 +136,7 @@ void BM_DigitButtonReader(benchmark::State& state, size_t nLength, bool bListeni
     ShowValue(std::string(nLength, '7'));
     for (auto _ : state)
     {
-        Click(IDC_DIGIT1);
+        Click(KeypadId(Key::Digit1));
         Repaint();
     }
     if (bListening)
@@ -164,14 +165,14 @@ void BM_EqualsMillionPlaces(benchmark::State& state)
     {
         state.PauseTiming();
         ShowValue(strValue);
-        Click(IDC_DIVIDE);
-        Click(IDC_DIGIT3);
+        Click(KeypadId(Key::Divide));
+        Click(KeypadId(Key::Digit3));
         Repaint();
         state.ResumeTiming();
-        Click(IDC_EQUALS);
+        Click(KeypadId(Key::Equals));
         Repaint();
     }
-    if (g_pDlg->m_strValue.size() != strValue.size())
+    if (g_pDlg->GetEngine().GetValueText().size() != strValue.size())
         state.SkipWithError("the result does not have a million places");
 }
 
@@ -190,7 +191,7 @@ void BM_Paste(benchmark::State& state, size_t nLength)
         Repaint();
     }
     g_pDlg->UpdateData(true);
-    if (g_pDlg->m_strValue.size() != nLength)
+    if (g_pDlg->GetEngine().GetValueText().size() != nLength)
         state.SkipWithError("the paste did not arrive whole");
 }
 constexpr double kMaxKeySmall = 0.020; // a key with 1 MB in a field

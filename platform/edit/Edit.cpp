@@ -102,7 +102,8 @@ void CEdit::SetWindowText(std::string_view str)
         strRemoved = AfxToQString(strOld.substr(nChangeStart, nOldEnd - nChangeStart));
     }
     m_strText.assign(str.data(), str.size());
-    ++m_nChanges;
+    if (m_onChange)
+        m_onChange();
     m_nCaret = m_nSelAnchor = m_strText.size();
     m_undo = {};
     m_bUndoIsRedo = false;
@@ -199,7 +200,8 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
     const QString strRemoved = QAccessible::isActive() ? AfxToQString(std::string_view(m_strText).substr(nStart, nEnd - nStart)) : QString();
 
     m_strText.replace(nStart, nEnd - nStart, str);
-    ++m_nChanges;
+    if (m_onChange)
+        m_onChange();
     m_nCaret = m_nSelAnchor = nStart + str.size();
     m_bModified = true;
     Relayout();

@@ -23,6 +23,7 @@
 // outside platform/edit/ include only it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,10 +73,12 @@ public:
     void Paste();
     void Clear(); // deletes the selection
 
-    // How many times the text has been set or changed, by any means; a
-    // window compares it before and after a command to see whether the
-    // field changed.
-    size_t GetChangeCount() const { return m_nChanges; }
+    // Called each time the text has been set or changed, by any means.
+    void SetChangeHandler(std::function<void()> fn) { m_onChange = std::move(fn); }
+
+    // What the keypad's decimal key types, whatever the keyboard layout
+    // gives it; empty (the default): what the layout gives.
+    void SetKeypadDecimal(std::string str) { m_strKeypadDecimal = std::move(str); }
 
     // Whether the user has changed the text since it was last set.
     bool GetModify() const { return m_bModified; }
@@ -163,7 +166,8 @@ private:
     size_t m_nCaret = 0;
     size_t m_nSelAnchor = 0;
     bool m_bModified = false;
-    size_t m_nChanges = 0;
+    std::function<void()> m_onChange;
+    std::string m_strKeypadDecimal;
     UNDO m_undo;
     bool m_bUndoIsRedo = false; // the last change was an Undo
 

@@ -14,6 +14,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/edit/Edit.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 
 namespace
@@ -91,10 +92,10 @@ constexpr QKeySequence::StandardKey kEditKeys[] = {
     QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
 };
 
-// Whether a key that types a character is the keypad's decimal key. Numbers
-// are read with a point whatever the language, but many layouts give that key
-// a comma (KP_Separator on a German keypad), or a plain "," or "." that only
-// the key's own code tells apart from the main keyboard's.
+// Whether a key that types a character is the keypad's decimal key. Many
+// layouts give that key a comma (KP_Separator on a German keypad), or a plain
+// "," or "." that only the key's own code tells apart from the main
+// keyboard's.
 bool IsKeypadDecimal(const QKeyEvent& event)
 {
     // X11 keysyms and the key's code, as X11 and Wayland both report them.
@@ -113,11 +114,12 @@ bool IsKeypadDecimal(const QKeyEvent& event)
     return (event.modifiers() & Qt::KeypadModifier) && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period);
 }
 
-// A menu item's text with the first key that does the same.
-QString MenuText(const char* pszText, QKeySequence::StandardKey key)
+// A menu item's text, from the program's string table, with the first key
+// that does the same.
+QString MenuText(UINT nIDText, QKeySequence::StandardKey key)
 {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    QString strText = QString::fromLatin1(pszText);
+    QString strText = QString::fromStdString(AfxLoadString(nIDText));
     if (!keys.isEmpty())
         strText += u'\t' + keys.first().toString(QKeySequence::NativeText);
     return strText;
@@ -270,7 +272,9 @@ bool CEdit::HandleKey(const QKeyEvent& event)
             Replace(m_nCaret - 1, m_nCaret, {}, UK_BACKSPACE);
     }
     else if (IsTypedText(event))
-        Replace(SelStart(), SelEnd(), IsKeypadDecimal(event) ? std::string(".") : AfxFromQString(event.text()),
+        Replace(SelStart(), SelEnd(),
+                !m_strKeypadDecimal.empty() && IsKeypadDecimal(event) ? m_strKeypadDecimal
+                                                                      : AfxFromQString(event.text()),
                 UK_TYPING);
     else
         return false;
@@ -386,14 +390,14 @@ void CEdit::mouseDoubleClickEvent(QMouseEvent* pEvent)
 void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     QMenu menu(this);
-    QAction* pUndo = menu.addAction(MenuText("&Undo", QKeySequence::Undo));
+    QAction* pUndo = menu.addAction(MenuText(AFX_IDS_EDIT_UNDO, QKeySequence::Undo));
     menu.addSeparator();
-    QAction* pCut = menu.addAction(MenuText("Cu&t", QKeySequence::Cut));
-    QAction* pCopy = menu.addAction(MenuText("&Copy", QKeySequence::Copy));
-    QAction* pPaste = menu.addAction(MenuText("&Paste", QKeySequence::Paste));
-    QAction* pDelete = menu.addAction(QStringLiteral("&Delete"));
+    QAction* pCut = menu.addAction(MenuText(AFX_IDS_EDIT_CUT, QKeySequence::Cut));
+    QAction* pCopy = menu.addAction(MenuText(AFX_IDS_EDIT_COPY, QKeySequence::Copy));
+    QAction* pPaste = menu.addAction(MenuText(AFX_IDS_EDIT_PASTE, QKeySequence::Paste));
+    QAction* pDelete = menu.addAction(QString::fromStdString(AfxLoadString(AFX_IDS_EDIT_DELETE)));
     menu.addSeparator();
-    QAction* pSelectAll = menu.addAction(MenuText("Select &All", QKeySequence::SelectAll));
+    QAction* pSelectAll = menu.addAction(MenuText(AFX_IDS_EDIT_SELECT_ALL, QKeySequence::SelectAll));
     pUndo->setEnabled(CanUndo());
     pCut->setEnabled(HasSel());
     pCopy->setEnabled(HasSel());

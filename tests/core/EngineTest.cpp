@@ -41,15 +41,15 @@ public:
     }
 
 protected:
-    void PullDisplay() override
+    void PullDisplay(std::string& strValue, std::string& strError) override
     {
-        CHeadlessCalculator::PullDisplay();
+        CHeadlessCalculator::PullDisplay(strValue, strError);
         m_log.push_back("pull");
     }
-    void PushDisplay() override
+    void PushDisplay(std::string& strValue, std::string& strError) override
     {
-        CHeadlessCalculator::PushDisplay();
-        m_log.push_back("push " + m_strValue + "|" + m_strError);
+        CHeadlessCalculator::PushDisplay(strValue, strError);
+        m_log.push_back("push " + strValue + "|" + strError);
     }
 };
 
@@ -91,10 +91,11 @@ TEST(EngineState, FreshEngine)
     CHeadlessCalculator calc;
     EXPECT_EQ("", calc.GetField(0));
     EXPECT_EQ("", calc.GetField(1));
-    EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
-    EXPECT_EQ(OP_NONE, calc.m_nLastOp);
-    EXPECT_EQ(0, calc.m_nEntryField);
-    EXPECT_TRUE(calc.m_bMemoryEmpty);
+    const ENGINESTATE state = calc.State();
+    EXPECT_EQ(Operation::None, state.nPendingOp);
+    EXPECT_EQ(Operation::None, state.nLastOp);
+    EXPECT_EQ(0, state.nEntryField);
+    EXPECT_TRUE(state.bMemoryEmpty);
 }
 
 TEST(EngineState, OperationCodesFollowTheKeys)
@@ -102,30 +103,32 @@ TEST(EngineState, OperationCodesFollowTheKeys)
     struct
     {
         const char* pszKeys;
-        int nPending, nLast, nEntry;
+        Operation nPending, nLast;
+        int nEntry;
     } cases[] = {
-        { "2 +", OP_ADD, OP_NONE, 0 },
-        { "2 + 3 =", OP_NONE, OP_ADD, 0 },
-        { "2 + 3 = \xC3\x97", OP_MULTIPLY, OP_ADD, 0 },
-        { "2 + 3 \xC3\x97", OP_MULTIPLY, OP_ADD, 0 },
-        { "2 + 3 = = Pow", OP_POWER, OP_ADD, 0 },
-        { "2 Root 3 Clear", OP_NONE, OP_NONE, 0 },
-        { "2 \xC2\xB1", OP_NONE, OP_NONE, 1 },
-        { "2 \xC2\xB1 \xC2\xB1", OP_NONE, OP_NONE, 0 },
-        { "2 \xC2\xB1 1 +", OP_ADD, OP_NONE, 0 },
-        { "2 \xC2\xB1 =", OP_NONE, OP_NONE, 0 },
-        { "2 \xC2\xB1 Clear", OP_NONE, OP_NONE, 0 },
+        { "2 +", Operation::Add, Operation::None, 0 },
+        { "2 + 3 =", Operation::None, Operation::Add, 0 },
+        { "2 + 3 = \xC3\x97", Operation::Multiply, Operation::Add, 0 },
+        { "2 + 3 \xC3\x97", Operation::Multiply, Operation::Add, 0 },
+        { "2 + 3 = = Pow", Operation::Power, Operation::Add, 0 },
+        { "2 Root 3 Clear", Operation::None, Operation::None, 0 },
+        { "2 \xC2\xB1", Operation::None, Operation::None, 1 },
+        { "2 \xC2\xB1 \xC2\xB1", Operation::None, Operation::None, 0 },
+        { "2 \xC2\xB1 1 +", Operation::Add, Operation::None, 0 },
+        { "2 \xC2\xB1 =", Operation::None, Operation::None, 0 },
+        { "2 \xC2\xB1 Clear", Operation::None, Operation::None, 0 },
         // MS and MR leave the entry field and the operations alone
-        { "2 \xC2\xB1 MS", OP_NONE, OP_NONE, 1 },
-        { "2 MS - \xC2\xB1 MR", OP_SUBTRACT, OP_NONE, 1 },
+        { "2 \xC2\xB1 MS", Operation::None, Operation::None, 1 },
+        { "2 MS - \xC2\xB1 MR", Operation::Subtract, Operation::None, 1 },
     };
     for (const auto& c : cases)
     {
         CHeadlessCalculator calc;
         ASSERT_TRUE(PlayKeys(calc, c.pszKeys));
-        EXPECT_EQ(c.nPending, calc.m_nPendingOp) << c.pszKeys;
-        EXPECT_EQ(c.nLast, calc.m_nLastOp) << c.pszKeys;
-        EXPECT_EQ(c.nEntry, calc.m_nEntryField) << c.pszKeys;
+        const ENGINESTATE state = calc.State();
+        EXPECT_EQ(c.nPending, state.nPendingOp) << c.pszKeys;
+        EXPECT_EQ(c.nLast, state.nLastOp) << c.pszKeys;
+        EXPECT_EQ(c.nEntry, state.nEntryField) << c.pszKeys;
     }
 }
 
@@ -134,9 +137,9 @@ TEST(EngineState, RepeatedEqualsWorksOnTheFullPrecisionResult)
     // 1 ÷ 3 = shows 0, but the accumulator keeps 1/3: × 3 = = gives 1.
     CHeadlessCalculator calc;
     ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC3\xB7 3 = ="));
-    EXPECT_EQ(1.0 / 3.0 / 3.0, calc.m_accum.GetValue().GetValue());
+    EXPECT_EQ(1.0 / 3.0 / 3.0, calc.State().accum.GetValue().GetValue());
     EXPECT_EQ("0.1", calc.GetField(0));
-    EXPECT_EQ(3.0, calc.m_operand.GetValue().GetValue());
+    EXPECT_EQ(3.0, calc.State().operand.GetValue().GetValue());
 }
 
 TEST(EngineState, ChainGoesOnFromTheShownText)
@@ -144,29 +147,67 @@ TEST(EngineState, ChainGoesOnFromTheShownText)
     // 1 . 0 ÷ 3 shows 0.3 and + 0 = reads 0.3 back, not 1/3.
     CHeadlessCalculator calc;
     ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC3\xB7 3 + 0 ="));
-    EXPECT_EQ(0.3, calc.m_accum.GetValue().GetValue());
+    EXPECT_EQ(0.3, calc.State().accum.GetValue().GetValue());
 }
 
 TEST(EngineState, MemoryHoldsThroughClearAndRecall)
 {
     CHeadlessCalculator calc;
     ASSERT_TRUE(PlayKeys(calc, "1 . 0 \xC2\xB1 . 1 MS Clear"));
-    EXPECT_FALSE(calc.m_bMemoryEmpty);
-    EXPECT_EQ(1.0, calc.m_memory.GetValue().GetValue());
+    EXPECT_FALSE(calc.State().bMemoryEmpty);
+    EXPECT_EQ(1.0, calc.State().memory.GetValue().GetValue());
     ASSERT_TRUE(PlayKeys(calc, "MR + MR ="));
     EXPECT_EQ("2.0", calc.GetField(0));
     EXPECT_EQ("0.2", calc.GetField(1));
-    EXPECT_FALSE(calc.m_bMemoryEmpty);
+    EXPECT_FALSE(calc.State().bMemoryEmpty);
 }
 
-TEST(EngineState, OperatorOutsideTheCodesDoesNothing)
+// Two strings for the fields, with nothing typed in between.
+class CPlainDisplay : public IEngineDisplay
 {
-    CHeadlessCalculator calc;
-    ASSERT_TRUE(PlayKeys(calc, "4"));
-    for (int nCode : { -1, 0, 7, 1000 })
-        calc.OnOperator(nCode);
-    EXPECT_EQ(OP_NONE, calc.m_nPendingOp);
-    EXPECT_EQ("4", calc.GetField(0));
+public:
+    std::string m_strValue, m_strError;
+
+    void PullDisplay(std::string& strValue, std::string& strError) override
+    {
+        strValue = m_strValue;
+        strError = m_strError;
+    }
+    void PushDisplay(std::string& strValue, std::string& strError) override
+    {
+        m_strValue = strValue;
+        m_strError = strError;
+    }
+};
+
+TEST(EngineState, OperatorNoneDoesNothing)
+{
+    CPlainDisplay display;
+    CVornicEngine engine(display);
+    engine.StartEngine();
+    engine.OnDigit('4');
+    engine.OnOperator(Operation::None);
+    EXPECT_EQ(Operation::None, engine.State().nPendingOp);
+    EXPECT_EQ("4", display.m_strValue);
+}
+
+// A copy, made or assigned, goes on from the same state on fields of its
+// own: 2 + 3 in both, then 4 typed over the copy's 3 and = there alone.
+TEST(EngineState, CopiesKeepTheirOwnFields)
+{
+    CHeadlessCalculator original;
+    ASSERT_TRUE(PlayKeys(original, "2 + 3"));
+    CHeadlessCalculator made(original);
+    CHeadlessCalculator assigned;
+    assigned = original;
+    for (CHeadlessCalculator* pCopy : { &made, &assigned })
+    {
+        pCopy->SetField(0, "4");
+        ASSERT_TRUE(PlayKeys(*pCopy, "="));
+        EXPECT_EQ("6", pCopy->GetField(0));
+        EXPECT_EQ("3", original.GetField(0));
+        EXPECT_EQ(Operation::Add, original.State().nPendingOp);
+    }
 }
 
 TEST(EngineState, HandTypedHugeTextIsReadAndKept)

@@ -214,8 +214,8 @@ TEST(FormattingProperties, NonFiniteAndZeroValues)
 TEST(FormattingProperties, TypedDecimalsShowAsTyped)
 {
     CGenerator gen(15);
-    const KEYDEF* pPlus = FindKeyByName("+");
-    const KEYDEF* pEquals = FindKeyByName("=");
+    const KEYDEF* pPlus = FindKeyByToken("+");
+    const KEYDEF* pEquals = FindKeyByToken("=");
     ASSERT_TRUE(pPlus && pEquals);
     for (int n = 0; n < 50000; ++n)
     {
@@ -301,7 +301,7 @@ class CSequence
 public:
     void AddKey(const KEYDEF& key)
     {
-        Add(key.pszAlias ? key.pszAlias : key.pszCaption);
+        Add(std::string(key.strAlias.empty() ? key.strToken : key.strAlias));
     }
     void AddTyped(int nField, const std::string& strText)
     {
@@ -357,11 +357,11 @@ TEST(EngineProperties, EveryOperationOnTurningPoints)
                                     "-0.25", "1.000", "10.5", "1e3", "inf", "-inf", "nan", "1e999" };
     const char* const kErrors[] = { "", "0.1", "-0.05", "0" };
     const char* const kOperations[] = { "+", "-", "*", "/", "Root", "Pow" };
-    const KEYDEF* pEquals = FindKeyByName("=");
+    const KEYDEF* pEquals = FindKeyByToken("=");
     ASSERT_NE(nullptr, pEquals);
     for (const char* pszOperation : kOperations)
     {
-        const KEYDEF* pOperation = FindKeyByName(pszOperation);
+        const KEYDEF* pOperation = FindKeyByToken(pszOperation);
         ASSERT_NE(nullptr, pOperation) << pszOperation;
         for (const char* pszA : kValues)
             for (const char* pszAError : kErrors)

@@ -34,7 +34,7 @@ set(kLayers
     "platform/store|platform text|std posix qt"
     "platform|platform text|std qt"
     "res/linux|res|std qt" # the icon converter, a build tool
-    "res|res platform core|std" # the keypad rows may take from the key table
+    "res|res platform core|std" # the keypad table names the keys of core's table
     "ui|ui core platform res|std"
     "tools|tools core text|std posix" # the driver writes to file descriptors
 )
@@ -54,9 +54,11 @@ set(kPrivate
 # Directions kept inside the dialog layer: a file or folder | headers it may
 # not include. The edit control knows nothing of dialogs, and the message box
 # and the application object do not reach back into them (the application
-# object's Help command, AppHelp.cpp, is the one deliberate exception).
+# object's Help command, AppHelp.cpp, is the one deliberate exception). The
+# resources are data: of the layer they see only its resource types.
 set(kApart
     "platform/edit/|platform/Dialog.h platform/DialogWindow.h platform/DataExchange.h platform/WinApp.h"
+    "res/|platform/Dialog.h platform/DialogWindow.h platform/DataExchange.h platform/WinApp.h platform/edit/Edit.h"
     "platform/MessageBox.cpp|platform/Dialog.h platform/DialogWindow.h"
     "platform/WinApp.cpp|platform/Dialog.h platform/DialogWindow.h"
 )

@@ -30,6 +30,7 @@ plant platform/MessageBox.cpp '#include "platform/WinApp.h"' '#include "platform
 plant platform/AppHelp.cpp '#include "platform/WinApp.h"' '#include "platform/Dialog.h"'
 plant res/Resources.cpp '#include "platform/Resources.h"' '#include "res/Vornic16.xpm"' '#include "core/KeyTable.h"' \
     '#include "ui/VornicDlg.h"'
+plant res/Keypad.h '#pragma once' '#include "core/KeyTable.h"' '#include "platform/Dialog.h"'
 plant res/linux/IconPng.cpp '#include <QImage>' '#include "res/Vornic32.xpm"'
 plant ui/main.cpp '#include "platform/WinApp.h"' '#include "res/Resources.h"' '#include "core/Engine.h"' \
     '#include <QGuiApplication>' '#include <QtCore/QString>' '#include "platform/edit/EditLayout.h"' \
@@ -51,6 +52,7 @@ platform/Dialog.cpp:4: "ui/Vornic.h": platform/ sees only platform/, text/
 platform/Dialog.cpp:5: "res/resource.h": platform/ sees only platform/, text/
 platform/MessageBox.cpp:2: "platform/DialogWindow.h": platform/MessageBox.cpp does not reach into the dialogs
 platform/edit/Edit.cpp:3: "platform/Dialog.h": platform/edit/ does not reach into the dialogs
+res/Keypad.h:3: "platform/Dialog.h": res/ does not reach into the dialogs
 res/Resources.cpp:4: "ui/VornicDlg.h": res/ sees only res/, platform/, core/
 tests/ui/WindowTest.cpp:1: "platform/edit/EditLayout.h": private to platform/edit/
 tests/ui/WindowTest.cpp:2: "core/PowersOfTen.h": private to core/
@@ -62,7 +64,7 @@ ui/main.cpp:4: <QGuiApplication>: ui/ takes <...> headers only from the standard
 ui/main.cpp:5: <QtCore/QString>: ui/ takes <...> headers only from the standard library
 ui/main.cpp:6: "platform/edit/EditLayout.h": private to platform/edit/
 ui/main.cpp:7: "platform/DialogWindow.h": private to platform/
-layers: 21 of the includes cross a layer's line
+layers: 22 of the includes cross a layer's line
 END
 
 "$cmake" -DROOT="$tmp" -P "$check" >"$tmp/out" 2>&1
@@ -74,4 +76,4 @@ if [ "$status" -eq 0 ] || ! cmp -s "$tmp/expected" "$tmp/got"; then
     cat "$tmp/expected" "$tmp/out" >&2
     exit 1
 fi
-echo "planted-includes: all 21 planted includes found, the allowed ones passed"
+echo "planted-includes: all 22 planted includes found, the allowed ones passed"

@@ -24,7 +24,7 @@ enum
 
 constexpr DLGITEMTEMPLATE kItems[] = {
     { IDC_STATIC, CK_ICON, nullptr, 5, 5, 20, 20, 0, "Picture", 0 },
-    { IDC_CHECK, CK_PUSHBUTTON, "\xB1", 30, 5, 15, 15, WS_TABSTOP | BS_CHECKSTATE, "plus or minus" },
+    { IDC_CHECK, CK_PUSHBUTTON, "±", 30, 5, 15, 15, WS_TABSTOP | BS_CHECKSTATE, "plus or minus" },
     { IDC_PLAIN, CK_PUSHBUTTON, "1", 50, 5, 15, 15, WS_TABSTOP, "one" },
 };
 constexpr DLGTEMPLATE kDialogs[] = {

@@ -14,6 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "res/LayerStrings.h"
 
 namespace Fixture
 {
@@ -48,24 +49,20 @@ inline constexpr DLGITEMTEMPLATE kInnerItems[] = {
 };
 
 inline constexpr DLGTEMPLATE kDialogs[] = {
-    { IDD_FIXTURE, "Fixture \xB1", 120, 70, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kFixtureItems },
+    { IDD_FIXTURE, "Fixture ±", 120, 70, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kFixtureItems },
     { IDD_INNER, "Inner", 80, 40, "MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION, kInnerItems },
 };
 
-inline constexpr RESOURCETABLE kResources = { kDialogs, {}, {}, nullptr };
+inline constexpr RESOURCETABLE kResources = { kDialogs, kLayerStrings, {}, nullptr };
 
 // Records every command and system command it gets.
 class CFixtureDlg : public CDialog
 {
 public:
-    explicit CFixtureDlg(UINT nID = IDD_FIXTURE) : CDialog(nID) {}
-
-    bool OnCmdMsg(UINT nID) override
+    explicit CFixtureDlg(UINT nID = IDD_FIXTURE) : CDialog(nID)
     {
-        static constexpr COMMANDENTRY<CFixtureDlg> kMap[] = {
-            { IDC_NOTAB, IDC_GO, nullptr, &CFixtureDlg::OnButton },
-        };
-        return DispatchCommand<CFixtureDlg>(*this, kMap, nID) || CDialog::OnCmdMsg(nID);
+        for (UINT nButton = IDC_NOTAB; nButton <= IDC_GO; ++nButton)
+            SetCommandHandler(nButton, [this, nButton] { m_commands.push_back(nButton); });
     }
 
     CEdit* Edit(int nID) const { return static_cast<CEdit*>(GetDlgItem(nID)); }
@@ -91,9 +88,6 @@ protected:
         m_sysCommands.push_back(nID);
         CDialog::OnSysCommand(nID, lParam);
     }
-
-private:
-    void OnButton(UINT nID) { m_commands.push_back(nID); }
 };
 
 // Records help requests instead of asking the desktop, unless told not to.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/KeyDriver.h"
+#include "tools/KeySequence.h"
 #include "tools/KeyText.h"
 
 namespace
@@ -277,9 +278,9 @@ TEST(KeyDriverFieldTexts, EveryByteRoundTripsThroughTheEscapes)
         strAll += static_cast<char>(b);
     const std::string strPrinted = KeyText::EncodeFieldText(strAll);
     EXPECT_EQ(std::string::npos, strPrinted.find_first_of("\t\n\r"));
-    const std::optional<std::string> strBack = KeyText::DecodeFieldText(strPrinted);
-    ASSERT_TRUE(strBack);
-    EXPECT_EQ(strAll, *strBack);
+    const KEYSTEP step = ReadKeyToken("value=" + strPrinted);
+    ASSERT_EQ(KS_TYPE, step.nKind);
+    EXPECT_EQ(strAll, step.strText);
 }
 
 TEST(KeyDriverFieldTexts, MillionCharacterText)

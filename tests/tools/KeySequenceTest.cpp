@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "tools/KeySequence.h"
+#include "tools/KeyText.h"
 
 namespace
 {
-// The steps of a whole input, one word each: "1", "value=TEXT" (TEXT as
+// The steps of a whole input, one word each: "1" (a key's token as
+// Windows-1252, like the field texts), "value=TEXT" (TEXT as
 // Windows-1252 bytes), "?TOKEN" for a token that is no key, "!ESCAPE" for a
 // malformed escape, and "|N" for the end of line N.
 std::vector<std::string> Steps(const std::string& strInput)
@@ -25,7 +27,7 @@ std::vector<std::string> Steps(const std::string& strInput)
     while (reader.Next(step))
         switch (step.nKind)
         {
-        case KS_KEY: steps.push_back(step.pKey->pszCaption); break;
+        case KS_KEY: steps.push_back(KeyText::FromUtf8(step.pKey->strToken)); break;
         case KS_TYPE: steps.push_back((step.nField == 0 ? "value=" : "error=") + step.strText); break;
         case KS_UNKNOWN: steps.push_back("?" + step.strToken); break;
         case KS_BAD_ESCAPE: steps.push_back("!" + step.strEscape); break;
@@ -186,7 +188,7 @@ private:
 
 std::string Describe(const KEYSTEP& step)
 {
-    return std::to_string(step.nKind) + " " + (step.pKey ? step.pKey->pszCaption : "-") + " " +
+    return std::to_string(step.nKind) + " " + (step.pKey ? std::string(step.pKey->strToken) : std::string("-")) + " " +
            std::to_string(step.nField) + " [" + step.strText + "] [" + step.strToken + "] " +
            std::to_string(step.nTokenBytes) + " [" + step.strEscape + "]";
 }

@@ -22,6 +22,7 @@
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "tools/KeyText.h"
@@ -54,20 +55,21 @@ public:
     {
         QCOMPARE(Edit(IDC_VALUE)->GetWindowText(), m_mirror.GetField(0));
         QCOMPARE(Edit(IDC_ERROR)->GetWindowText(), m_mirror.GetField(1));
-        QCOMPARE(m_dlg.m_nPendingOp, m_mirror.m_nPendingOp);
-        QCOMPARE(m_dlg.m_nLastOp, m_mirror.m_nLastOp);
-        QCOMPARE(m_dlg.m_nEntryField, m_mirror.m_nEntryField);
-        QCOMPARE(m_dlg.m_bMemoryEmpty, m_mirror.m_bMemoryEmpty);
-        for (auto pRegister : { &CVornicEngine::m_accum, &CVornicEngine::m_operand, &CVornicEngine::m_result,
-                                &CVornicEngine::m_memory })
+        const ENGINESTATE mine = m_dlg.GetEngine().State();
+        const ENGINESTATE theirs = m_mirror.State();
+        QVERIFY(mine.nPendingOp == theirs.nPendingOp);
+        QVERIFY(mine.nLastOp == theirs.nLastOp);
+        QCOMPARE(mine.nEntryField, theirs.nEntryField);
+        QCOMPARE(mine.bMemoryEmpty, theirs.bMemoryEmpty);
+        for (auto pRegister : { &ENGINESTATE::accum, &ENGINESTATE::operand, &ENGINESTATE::result, &ENGINESTATE::memory })
         {
-            const CUncertain& mine = m_dlg.*pRegister;
-            const CUncertain& theirs = m_mirror.*pRegister;
+            const CUncertain& mineRegister = mine.*pRegister;
+            const CUncertain& theirsRegister = theirs.*pRegister;
             for (auto pPart : { &CUncertain::GetValue, &CUncertain::GetError })
             {
-                QCOMPARE(std::bit_cast<uint64_t>((mine.*pPart)().GetValue()),
-                         std::bit_cast<uint64_t>((theirs.*pPart)().GetValue()));
-                QCOMPARE((mine.*pPart)().GetDecimals(), (theirs.*pPart)().GetDecimals());
+                QCOMPARE(std::bit_cast<uint64_t>((mineRegister.*pPart)().GetValue()),
+                         std::bit_cast<uint64_t>((theirsRegister.*pPart)().GetValue()));
+                QCOMPARE((mineRegister.*pPart)().GetDecimals(), (theirsRegister.*pPart)().GetDecimals());
             }
         }
     }
@@ -119,7 +121,7 @@ private:
     {
         const auto keys = GetKeyTable();
         const KEYDEF& key = keys[static_cast<size_t>(Pick(static_cast<int>(keys.size())))];
-        QTest::mouseClick(m_dlg.GetDlgItem(key.nID), Qt::LeftButton);
+        QTest::mouseClick(m_dlg.GetDlgItem(KeypadId(key.nKey)), Qt::LeftButton);
         m_mirror.Press(key);
     }
 
@@ -186,12 +188,12 @@ private:
         QWidget* pFocus = Window()->focusWidget();
         const KEYDEF* pKey = nullptr;
         for (const KEYDEF& key : GetKeyTable())
-            if (m_dlg.GetDlgItem(key.nID) == pFocus)
+            if (m_dlg.GetDlgItem(KeypadId(key.nKey)) == pFocus)
                 pKey = &key;
         if (!pKey && pFocus != Edit(IDC_VALUE) && pFocus != Edit(IDC_ERROR))
             return; // nothing of ours has the focus
         PressKey(Window(), Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
-        m_mirror.Press(pKey ? *pKey : *FindKeyById(IDC_EQUALS));
+        m_mirror.Press(pKey ? *pKey : GetKeyDef(Key::Equals));
     }
 
     void OpenAbout()
@@ -277,8 +279,8 @@ private slots:
             QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton);
         });
         QCOMPARE(nResult, INT_PTR(IDOK));
-        QCOMPARE(dlg.m_strValue, strValue);
-        QCOMPARE(dlg.m_strError, strError);
+        QCOMPARE(dlg.GetEngine().GetValueText(), strValue);
+        QCOMPARE(dlg.GetEngine().GetErrorText(), strError);
     }
 };
 

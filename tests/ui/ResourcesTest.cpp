@@ -3,7 +3,7 @@
 //
 // The calculator's resources: both templates laid out at several font sizes
 // without clipping or overlap, the window's controls where they belong with
-// the key table's captions, the icon as drawn, the string table and the
+// the keypad table's captions, the icon as drawn, the string table and the
 // version block.
 #include <QApplication>
 #include <QFontMetrics>
@@ -20,7 +20,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/Icon.h"
 #include "platform/Resources.h"
-#include "platform/Text.h"
+#include "res/Keypad.h"
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
@@ -85,7 +85,7 @@ private slots:
         for (const DLGITEMTEMPLATE& item : pDlg->items)
         {
             const QRect rc = AfxMapDialogRect(item.x, item.y, item.cx, item.cy, units);
-            const QString strCaption = AfxToQString(item.pszCaption ? item.pszCaption : "");
+            const QString strCaption = QString::fromUtf8(item.pszCaption ? item.pszCaption : "");
             const QByteArray what = strCaption.toUtf8() + " " + QByteArray::number(item.nID);
             QVERIFY2(rcClient.contains(rc), what);
             for (const QRect& rcOther : rects)
@@ -116,77 +116,60 @@ private slots:
         }
     }
 
-    // The window's controls in tab order, each where it was laid out and
-    // with its styles; the keypad's buttons bear the key table's captions.
+    // The window's 27 controls: the two fields, the label between them,
+    // "Exit" and "Copy", and one button per key with the keypad table's
+    // caption and spoken name; ids are distinct, "=" alone is the default
+    // button and "±" alone keeps a checked state.
     void TemplateHoldsTheWindow()
     {
         const DLGTEMPLATE* pDlg = AfxFindDialogTemplate(IDD_VORNIC_DIALOG);
         QVERIFY(pDlg);
-        const DWORD kKey = WS_TABSTOP;
-        const struct
-        {
-            int nID;
-            CONTROLKIND nKind;
-            int x, y, cx, cy;
-            DWORD dwStyle;
-        } expected[] = {
-            { IDOK, CK_PUSHBUTTON, 55, 110, 20, 15, 0 },
-            { IDC_VALUE, CK_EDIT, 5, 5, 60, 15, WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL },
-            { IDC_ERROR, CK_EDIT, 76, 5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL },
-            { IDC_STATIC, CK_STATIC, 65, 5, 10, 15, SS_CENTER | WS_GROUP },
-            { IDC_COPY, CK_PUSHBUTTON, 35, 110, 20, 15, WS_DISABLED | WS_TABSTOP },
-            { IDC_DIGIT1, CK_PUSHBUTTON, 35, 30, 15, 15, kKey },
-            { IDC_DIGIT2, CK_PUSHBUTTON, 55, 30, 15, 15, kKey },
-            { IDC_DIGIT3, CK_PUSHBUTTON, 75, 30, 15, 15, kKey },
-            { IDC_DIGIT4, CK_PUSHBUTTON, 35, 50, 15, 15, kKey },
-            { IDC_DIGIT5, CK_PUSHBUTTON, 55, 50, 15, 15, kKey },
-            { IDC_DIGIT6, CK_PUSHBUTTON, 75, 50, 15, 15, kKey },
-            { IDC_DIGIT7, CK_PUSHBUTTON, 35, 70, 15, 15, kKey },
-            { IDC_DIGIT8, CK_PUSHBUTTON, 55, 70, 15, 15, kKey },
-            { IDC_DIGIT9, CK_PUSHBUTTON, 75, 70, 15, 15, kKey },
-            { IDC_DIGIT0, CK_PUSHBUTTON, 35, 90, 15, 15, kKey },
-            { IDC_ADD, CK_PUSHBUTTON, 101, 30, 20, 15, kKey },
-            { IDC_SUBTRACT, CK_PUSHBUTTON, 101, 50, 20, 15, kKey },
-            { IDC_MULTIPLY, CK_PUSHBUTTON, 101, 70, 20, 15, kKey },
-            { IDC_DIVIDE, CK_PUSHBUTTON, 101, 90, 20, 15, kKey },
-            { IDC_ROOT, CK_PUSHBUTTON, 5, 50, 20, 15, kKey },
-            { IDC_EQUALS, CK_PUSHBUTTON, 81, 110, 40, 15, kKey | BS_DEFPUSHBUTTON },
-            { IDC_POINT, CK_PUSHBUTTON, 75, 90, 15, 15, kKey },
-            // Its checked state (the keypad types into the error field) is for screen readers.
-            { IDC_PLUSMINUS, CK_PUSHBUTTON, 55, 90, 15, 15, kKey | BS_CHECKSTATE },
-            { IDC_CLEAR, CK_PUSHBUTTON, 5, 30, 20, 15, kKey },
-            { IDC_MEMSTORE, CK_PUSHBUTTON, 5, 85, 20, 15, kKey },
-            { IDC_MEMRECALL, CK_PUSHBUTTON, 5, 100, 20, 15, kKey },
-            { IDC_POWER, CK_PUSHBUTTON, 5, 65, 20, 15, kKey },
-        };
-        QCOMPARE(pDlg->items.size(), std::size(expected));
-        for (size_t i = 0; i < std::size(expected); ++i)
-        {
-            const DLGITEMTEMPLATE& item = pDlg->items[i];
-            const auto& want = expected[i];
-            const QByteArray what = "item " + QByteArray::number(qulonglong(i));
-            QVERIFY2(item.nID == want.nID, what);
-            QVERIFY2(item.nKind == want.nKind, what);
-            QVERIFY2(item.x == want.x && item.y == want.y && item.cx == want.cx && item.cy == want.cy, what);
-            QVERIFY2(item.dwStyle == want.dwStyle, what);
-        }
+        QCOMPARE(pDlg->items.size(), size_t(27));
+        QSet<int> ids;
+        for (const DLGITEMTEMPLATE& item : pDlg->items)
+            if (item.nID != IDC_STATIC)
+            {
+                QVERIFY2(!ids.contains(item.nID), QByteArray::number(item.nID));
+                ids.insert(item.nID);
+            }
 
-        // Every key has its button, with the key's caption and a spoken name.
         for (const KEYDEF& key : GetKeyTable())
         {
-            const DLGITEMTEMPLATE* pItem = FindItem(*pDlg, key.nID);
-            QVERIFY2(pItem, key.pszCaption);
-            QCOMPARE(pItem->nKind, CK_PUSHBUTTON);
-            QCOMPARE(QByteArray(pItem->pszCaption), QByteArray(key.pszCaption));
-            QVERIFY2(pItem->pszAccessibleName, key.pszCaption);
-            QVERIFY(pItem->dwStyle & WS_TABSTOP);
+            const QByteArray what = "key " + QByteArray(key.strToken.data(), qsizetype(key.strToken.size()));
+            int nRows = 0;
+            for (const KEYPADKEY& row : GetKeypad())
+                nRows += row.nKey == key.nKey;
+            QVERIFY2(nRows == 1, what + " has no row in the keypad table, or more than one");
+            const KEYPADKEY& row = GetKeypadKey(key.nKey);
+            const DLGITEMTEMPLATE* pItem = FindItem(*pDlg, row.nID);
+            QVERIFY2(pItem, what);
+            QVERIFY2(pItem->nKind == CK_PUSHBUTTON, what);
+            QVERIFY2(QByteArray(pItem->pszCaption) == QByteArray(row.pszCaption) && *row.pszCaption, what);
+            QVERIFY2(pItem->pszAccessibleName && QByteArray(pItem->pszAccessibleName) == row.pszSpokenName, what);
+            QVERIFY2(pItem->dwStyle & WS_TABSTOP, what);
+            QVERIFY2(bool(pItem->dwStyle & BS_DEFPUSHBUTTON) == (key.nKey == Key::Equals), what);
+            QVERIFY2(bool(pItem->dwStyle & BS_CHECKSTATE) == (key.nKey == Key::PlusMinus), what);
         }
-        // The buttons that are no keys.
-        QVERIFY(!(FindItem(*pDlg, IDOK)->dwStyle & WS_TABSTOP));
-        QVERIFY(FindItem(*pDlg, IDC_COPY)->dwStyle & WS_DISABLED);
+        QCOMPARE(GetKeypad().size(), GetKeyTable().size());
+
+        // The controls that are no keys, first in the tab order.
+        QCOMPARE(pDlg->items[0].nID, int(IDOK));
+        QVERIFY(!(pDlg->items[0].dwStyle & WS_TABSTOP));
+        QCOMPARE(pDlg->items[1].nID, IDC_VALUE);
+        QCOMPARE(pDlg->items[1].nKind, CK_EDIT);
+        QVERIFY(pDlg->items[1].dwStyle & ES_RIGHT);
+        QCOMPARE(pDlg->items[2].nID, IDC_ERROR);
+        QCOMPARE(pDlg->items[2].nKind, CK_EDIT);
+        QVERIFY(!(pDlg->items[2].dwStyle & ES_RIGHT));
+        QCOMPARE(pDlg->items[3].nKind, CK_STATIC);
+        QCOMPARE(QByteArray(pDlg->items[3].pszCaption), QByteArray("±"));
+        QCOMPARE(pDlg->items[4].nID, IDC_COPY);
+        QVERIFY(pDlg->items[4].dwStyle & WS_DISABLED);
         QVERIFY(!FindItem(*pDlg, 1022));
+        int nDefault = 0;
         for (const DLGITEMTEMPLATE& item : pDlg->items)
-            QCOMPARE(bool(item.dwStyle & BS_DEFPUSHBUTTON), item.nID == IDC_EQUALS);
+            nDefault += bool(item.dwStyle & BS_DEFPUSHBUTTON);
+        QCOMPARE(nDefault, 1);
     }
 
     // Two buttons that a screen reader calls alike could not be told apart.
@@ -196,7 +179,7 @@ private slots:
         for (const DLGITEMTEMPLATE& item : AfxFindDialogTemplate(IDD_VORNIC_DIALOG)->items)
             if (item.nKind == CK_PUSHBUTTON)
             {
-                const QString strName = QString::fromLatin1(item.pszAccessibleName);
+                const QString strName = QString::fromUtf8(item.pszAccessibleName);
                 QVERIFY2(!names.contains(strName), qPrintable(strName));
                 names.insert(strName);
             }

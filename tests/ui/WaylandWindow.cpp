@@ -27,6 +27,7 @@
 #include "core/KeyTable.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "tools/KeyText.h"
@@ -161,8 +162,8 @@ void Drive()
     for (const char* pszKey : kKeys)
     {
         const std::string strKey = pszKey;
-        const KEYDEF* pKey = FindKeyByName(KeyText::FromUtf8(strKey));
-        QWidget* pButton = pKey ? pDlg->GetDlgItem(pKey->nID) : nullptr;
+        const KEYDEF* pKey = FindKeyByToken(strKey);
+        QWidget* pButton = pKey ? pDlg->GetDlgItem(KeypadId(pKey->nKey)) : nullptr;
         if (!pButton)
         {
             Fail("no button for the key " + strKey);

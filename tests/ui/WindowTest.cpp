@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "res/Resources.h"
+#include "res/Keypad.h"
 #include "res/resource.h"
 #include "tests/common/KeySequences.h"
 #include "tests/qtcommon/ModalTest.h"
@@ -44,15 +45,6 @@ void Click(const CVornicDlg& dlg, int nID)
     QTest::mouseClick(Item(dlg, nID), Qt::LeftButton);
 }
 
-// What a screen reader says for the control nID, as the template names it.
-QString SpokenName(int nID)
-{
-    for (const DLGITEMTEMPLATE& item : AfxFindDialogTemplate(IDD_VORNIC_DIALOG)->items)
-        if (item.nID == nID && item.pszAccessibleName)
-            return QString::fromLatin1(item.pszAccessibleName);
-    return {};
-}
-
 // The one button of the window that the accessibility tree calls strName,
 // found as screen readers and desktop test tools find it; nullptr when none
 // or more than one is.
@@ -74,7 +66,7 @@ QWidget* ButtonNamed(const CVornicDlg& dlg, const QString& strName)
 }
 
 // Plays keys as vornic-keys takes them: each key is a click on the button
-// that bears its spoken name, value=TEXT and error=TEXT type into a field by
+// that bears its spoken name in the keypad table, value=TEXT and error=TEXT type into a field by
 // hand.
 void PlayKeys(CVornicDlg& dlg, const std::string& strKeys)
 {
@@ -86,7 +78,7 @@ void PlayKeys(CVornicDlg& dlg, const std::string& strKeys)
             TypeIntoField(Item(dlg, step.nField == 0 ? IDC_VALUE : IDC_ERROR), step.strText);
             continue;
         }
-        const QString strName = SpokenName(step.pKey->nID);
+        const QString strName = QString::fromUtf8(GetKeypadKey(step.pKey->nKey).pszSpokenName);
         QWidget* pButton = ButtonNamed(dlg, strName);
         QVERIFY2(pButton, qPrintable(strName));
         QTest::mouseClick(pButton, Qt::LeftButton);
@@ -94,22 +86,24 @@ void PlayKeys(CVornicDlg& dlg, const std::string& strKeys)
 }
 
 // What the engine holds besides the fields.
-struct ENGINESTATE
+struct SNAPSHOT
 {
-    int nPendingOp, nLastOp, nEntryField;
+    Operation nPendingOp, nLastOp;
+    int nEntryField;
     bool bMemoryEmpty;
     std::string strAccum, strMemory;
-    bool operator==(const ENGINESTATE&) const = default;
+    bool operator==(const SNAPSHOT&) const = default;
 };
 
-ENGINESTATE StateOf(const CVornicDlg& dlg)
+SNAPSHOT StateOf(const CVornicDlg& dlg)
 {
-    return { dlg.m_nPendingOp,
-             dlg.m_nLastOp,
-             dlg.m_nEntryField,
-             dlg.m_bMemoryEmpty,
-             dlg.m_accum.FormatPart(true) + " " + dlg.m_accum.FormatPart(false),
-             dlg.m_memory.FormatPart(true) + " " + dlg.m_memory.FormatPart(false) };
+    const ENGINESTATE state = dlg.GetEngine().State();
+    return { state.nPendingOp,
+             state.nLastOp,
+             state.nEntryField,
+             state.bMemoryEmpty,
+             state.accum.FormatPart(true) + " " + state.accum.FormatPart(false),
+             state.memory.FormatPart(true) + " " + state.memory.FormatPart(false) };
 }
 } // namespace
 
@@ -131,13 +125,13 @@ private slots:
             QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string());
             QCOMPARE(Edit(dlg, IDC_ERROR)->GetWindowText(), std::string());
             QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_VALUE));
-            QVERIFY(dlg.m_bMemoryEmpty);
-            QCOMPARE(dlg.m_nPendingOp, 0);
-            QCOMPARE(dlg.m_nLastOp, 0);
+            QVERIFY(dlg.GetEngine().State().bMemoryEmpty);
+            QVERIFY(dlg.GetEngine().State().nPendingOp == Operation::None);
+            QVERIFY(dlg.GetEngine().State().nLastOp == Operation::None);
             QVERIFY(!Item(dlg, IDC_COPY)->isEnabled());
             // MR on an empty memory does nothing; the keypad types into the value field.
-            Click(dlg, IDC_MEMRECALL);
-            Click(dlg, IDC_DIGIT7);
+            Click(dlg, KeypadId(Key::MemoryRecall));
+            Click(dlg, KeypadId(Key::Digit7));
             QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("7"));
             QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string());
             // "Copy" can never be pressed.
@@ -186,13 +180,13 @@ private slots:
         CVornicDlg dlg;
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
-            Click(dlg, IDC_DIGIT5);
+            Click(dlg, KeypadId(Key::Digit5));
             // Clicking a push button gives it the focus, so Enter presses it again.
-            QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_DIGIT5));
+            QCOMPARE(pWnd->focusWidget(), Item(dlg, KeypadId(Key::Digit5)));
             PressKey(pWnd, Qt::Key_Return);
             QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("55"));
-            Click(dlg, IDC_ADD);
-            Click(dlg, IDC_DIGIT2);
+            Click(dlg, KeypadId(Key::Add));
+            Click(dlg, KeypadId(Key::Digit2));
             // In a field, Enter (and keypad Enter) presses "=".
             QTest::mouseClick(Item(dlg, IDC_ERROR), Qt::LeftButton);
             PressKey(pWnd, Qt::Key_Return);
@@ -208,7 +202,7 @@ private slots:
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
             // "Exit" has no tab stop and "Copy" is disabled.
-            const int order[] = { IDC_ERROR, IDC_DIGIT1, IDC_DIGIT2 };
+            const int order[] = { IDC_ERROR, KeypadId(Key::Digit1), KeypadId(Key::Digit2) };
             for (int nID : order)
             {
                 PressKey(pWnd, Qt::Key_Tab);
@@ -258,7 +252,7 @@ private slots:
             }
         });
         QCOMPARE(nResult, INT_PTR(result));
-        QCOMPARE(QString::fromStdString(dlg.m_strValue), pulled);
+        QCOMPARE(QString::fromStdString(dlg.GetEngine().GetValueText()), pulled);
     }
 
     void SystemMenuHoldsCloseAndAbout()
@@ -273,8 +267,8 @@ private slots:
             });
             // A right-click on the background between "Clear" and "1".
             QWidget* pWnd = dlg.GetSafeHwnd();
-            const QPoint pt((Item(dlg, IDC_CLEAR)->geometry().right() + Item(dlg, IDC_DIGIT1)->x()) / 2,
-                            Item(dlg, IDC_CLEAR)->geometry().center().y());
+            const QPoint pt((Item(dlg, KeypadId(Key::Clear))->geometry().right() + Item(dlg, KeypadId(Key::Digit1))->x()) / 2,
+                            Item(dlg, KeypadId(Key::Clear))->geometry().center().y());
             QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
             QApplication::sendEvent(pWnd, &event);
             QCOMPARE(texts, QStringList({ "&Close", "-", "&About Vornic..." }));
@@ -286,7 +280,7 @@ private slots:
         CVornicDlg dlg;
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
-            const QPoint pt = Item(dlg, IDC_DIGIT5)->geometry().center();
+            const QPoint pt = Item(dlg, KeypadId(Key::Digit5))->geometry().center();
             QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
             QApplication::sendEvent(pWnd, &event);
             // No menu was left open to run: the event returned at once.
@@ -304,9 +298,9 @@ private slots:
             PlayKeys(dlg, "1 . 5 ± . 1 MS × 2 ± . 0 5 = + 3");
             TypeIntoField(Item(dlg, IDC_ERROR), "0.7");
             const std::string strValue = FieldText(Item(dlg, IDC_VALUE));
-            const ENGINESTATE before = StateOf(dlg);
-            QCOMPARE(before.nPendingOp, 1);
-            QCOMPARE(before.nLastOp, 3);
+            const SNAPSHOT before = StateOf(dlg);
+            QVERIFY(before.nPendingOp == Operation::Add);
+            QVERIFY(before.nLastOp == Operation::Multiply);
 
             enum { OK_BUTTON, ENTER, ESC, CLOSE_BUTTON };
             for (int nRound = 0; nRound < 2; ++nRound)
@@ -334,7 +328,7 @@ private slots:
                     QVERIFY(StateOf(dlg) == before);
                 }
             // The calculator goes on where it was: 3.0 ± 0.27 + 3 ± 0.7.
-            Click(dlg, IDC_EQUALS);
+            Click(dlg, KeypadId(Key::Equals));
             QCOMPARE(FieldText(Item(dlg, IDC_VALUE)), std::string("6.0"));
             QCOMPARE(FieldText(Item(dlg, IDC_ERROR)), std::string("0.97"));
         });
@@ -380,11 +374,11 @@ private slots:
         RunModal(dlg, [&] {
             const std::string strHuge(1000000, '7');
             TypeIntoField(Item(dlg, IDC_VALUE), strHuge);
-            Click(dlg, IDC_DIGIT1);
+            Click(dlg, KeypadId(Key::Digit1));
             const CEdit* pValue = Edit(dlg, IDC_VALUE);
             QCOMPARE(pValue->GetWindowText().size(), size_t(1000001));
             QCOMPARE(pValue->GetWindowText(), strHuge + "1");
-            QCOMPARE(dlg.m_strValue, strHuge + "1");
+            QCOMPARE(dlg.GetEngine().GetValueText(), strHuge + "1");
         });
     }
 
@@ -398,12 +392,12 @@ private slots:
             pValue->SetSel(1, 3);
             pError->SetSel(1, 1);
             // MR pushes the same two texts again.
-            Click(dlg, IDC_MEMRECALL);
+            Click(dlg, KeypadId(Key::MemoryRecall));
             QCOMPARE(pValue->GetSelText(), std::string("2."));
             QCOMPARE(pError->GetCaretIndex(), size_t(1));
             // The keypad still types into the error field; its new text
             // replaces the field's, and the value field keeps its selection.
-            Click(dlg, IDC_DIGIT3);
+            Click(dlg, KeypadId(Key::Digit3));
             QCOMPARE(pError->GetWindowText(), std::string("0.53"));
             QCOMPARE(pValue->GetSelText(), std::string("2."));
         });

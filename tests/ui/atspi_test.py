@@ -10,7 +10,9 @@
 # events a reader gets on Tab and on "±" and "=", and reads the About box.
 # Every wait polls with a time limit; nothing is read right after a press.
 #
-#   atspi_test.py VORNIC VORNIC_KEYS
+#   atspi_test.py VORNIC VORNIC_KEYS CONTROLS_FILE
+#
+# CONTROLS_FILE lists the window's controls (vornic-window-controls).
 import subprocess
 import sys
 import time
@@ -24,40 +26,32 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TIMEOUT = 20.0  # seconds for anything to happen on a loaded machine
 PM = "\u00b1"
 
-# Every key: its role and its spoken name, in template order.
-KEYS = [
-    ("exit", Atspi.Role.PUSH_BUTTON),
-    ("copy", Atspi.Role.PUSH_BUTTON),
-    ("one", Atspi.Role.PUSH_BUTTON),
-    ("two", Atspi.Role.PUSH_BUTTON),
-    ("three", Atspi.Role.PUSH_BUTTON),
-    ("four", Atspi.Role.PUSH_BUTTON),
-    ("five", Atspi.Role.PUSH_BUTTON),
-    ("six", Atspi.Role.PUSH_BUTTON),
-    ("seven", Atspi.Role.PUSH_BUTTON),
-    ("eight", Atspi.Role.PUSH_BUTTON),
-    ("nine", Atspi.Role.PUSH_BUTTON),
-    ("zero", Atspi.Role.PUSH_BUTTON),
-    ("plus", Atspi.Role.PUSH_BUTTON),
-    ("minus", Atspi.Role.PUSH_BUTTON),
-    ("multiply", Atspi.Role.PUSH_BUTTON),
-    ("divide", Atspi.Role.PUSH_BUTTON),
-    ("root", Atspi.Role.PUSH_BUTTON),
-    ("equals", Atspi.Role.PUSH_BUTTON),
-    ("decimal point", Atspi.Role.PUSH_BUTTON),
-    ("plus or minus", Atspi.Role.TOGGLE_BUTTON),
-    ("clear", Atspi.Role.PUSH_BUTTON),
-    ("memory store", Atspi.Role.PUSH_BUTTON),
-    ("memory recall", Atspi.Role.PUSH_BUTTON),
-    ("power", Atspi.Role.PUSH_BUTTON),
-]
-# The Tab order from the value field: "Exit" has no tab stop and "Copy" is
-# disabled.
-TAB_ORDER = ["value", "error"] + [name for name, _ in KEYS[2:]] + ["value"]
-# The road of one calculation, as vornic-keys takes it and as key names.
+
+
+def read_controls(path):
+    """The window's controls in template order, as vornic-window-controls
+    writes them: (kind, id, token, spoken name, flags) each."""
+    with open(path, encoding="utf-8") as lines:
+        return [tuple(line.rstrip("\n").split("\t")) for line in lines]
+
+
+# Every button: its spoken name and its role, in template order; and the
+# spoken name of each keypad key's driver token. Read by main().
+KEYS = []
+SPOKEN = {}
+TAB_ORDER = []
+# The road of one calculation, as vornic-keys takes it.
 ROAD = "1 . 5 ± . 1 × 2 ± . 0 5 =".split()
-SPOKEN = {"1": "one", "2": "two", "5": "five", "0": "zero", ".": "decimal point", PM: "plus or minus",
-          "×": "multiply", "=": "equals"}
+
+
+def take_controls(path):
+    controls = read_controls(path)
+    KEYS[:] = [(name, Atspi.Role.TOGGLE_BUTTON if "checkable" in flags.split() else Atspi.Role.PUSH_BUTTON)
+               for kind, _, _, name, flags in controls if kind == "button"]
+    SPOKEN.update({token: name for kind, _, token, name, _ in controls if token})
+    # The Tab order from the value field: "Exit" has no tab stop and "Copy"
+    # is disabled.
+    TAB_ORDER[:] = ["value", "error"] + [name for name, _ in KEYS[2:]] + ["value"]
 
 
 class Failure(Exception):
@@ -392,6 +386,7 @@ def check_about(events, app, window):
 
 def main():
     vornic, keys_program = sys.argv[1], sys.argv[2]
+    take_controls(sys.argv[3])
     Atspi.init()
     events = Events()
     process = subprocess.Popen([vornic], stderr=subprocess.PIPE, text=True)

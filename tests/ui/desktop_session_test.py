@@ -6,13 +6,16 @@
 # runs this inside one): which libraries its process maps, and what the
 # accessibility registry lists for it.
 #
-#   desktop_session_test.py VORNIC
+#   desktop_session_test.py VORNIC CONTROLS_FILE
+#
+# CONTROLS_FILE lists the window's controls, one a line
+# (vornic-window-controls).
 #
 # Checks, each a line "ok ..." or "FAIL ...", status 1 on any failure:
 # - without QT_QPA_PLATFORMTHEME no GTK library is mapped; with
 #   QT_QPA_PLATFORMTHEME=gtk3 the GTK 3 theme is loaded;
 # - with a screen reader on at the start, the registry lists exactly one
-#   application for the process, holding all 27 controls;
+#   application for the process, holding all the window's controls;
 # - with the screen reader switched on after the start, the same.
 import os
 import subprocess
@@ -22,7 +25,7 @@ import time
 import dbus
 import pyatspi
 
-CONTROLS = 27  # 2 edit fields, 1 static text, 24 buttons (the "±" key a toggle)
+CONTROLS = 0  # how many the window has: its edit fields, static text and buttons; read by main()
 CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
                  pyatspi.ROLE_LABEL}
 TIMEOUT = 20.0
@@ -128,10 +131,13 @@ def check_registry(vornic, label, reader_at_start):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: desktop_session_test.py VORNIC", file=sys.stderr)
+    global CONTROLS
+    if len(sys.argv) != 3:
+        print("usage: desktop_session_test.py VORNIC CONTROLS_FILE", file=sys.stderr)
         return 2
     vornic = sys.argv[1]
+    with open(sys.argv[2], encoding="utf-8") as controls:
+        CONTROLS = sum(1 for _ in controls)
     for var in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP"):
         if not os.environ.get(var):
             print(f"desktop_session_test: {var} is not set; run it in tests/qtcommon/desktop-session.sh",

@@ -16,13 +16,19 @@
 #include "platform/DialogUnits.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
+#include "res/LayerStrings.h"
 
 namespace EditFixture
 {
 // The value field's size in the calculator's font.
 inline std::unique_ptr<CEdit> MakeEdit(DWORD dwStyle, int nWidth = 105)
 {
+    // The context menu's texts, as the program's string table gives them.
+    static constexpr RESOURCETABLE kResources = { {}, kLayerStrings, {}, nullptr };
+    AfxSetResourceTable(kResources);
     auto pEdit = std::make_unique<CEdit>(dwStyle);
+    // The calculator's rule: its numbers are read with a point.
+    pEdit->SetKeypadDecimal(".");
     pEdit->setFont(AfxDialogFont("MS Sans Serif", 8));
     pEdit->resize(nWidth, 24);
     pEdit->show();

@@ -84,6 +84,21 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), after);
     }
 
+    // Without a keypad rule the decimal key types what the layout gives it,
+    // and any change, by typing or by setting the text, reaches the handler.
+    void KeypadDecimalAndChangeHandler()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        pEdit->SetKeypadDecimal({});
+        int nChanges = 0;
+        pEdit->SetChangeHandler([&] { ++nChanges; });
+        PlayKeys(pEdit.get(), "Num+, Num+. Left Home");
+        QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), QByteArray("|,."));
+        QCOMPARE(nChanges, 2);
+        pEdit->SetWindowText("7");
+        QCOMPARE(nChanges, 3);
+    }
+
     // Words are runs of letters and digits, and each run of other marks.
     void CtrlArrowsStopAtWords()
     {
