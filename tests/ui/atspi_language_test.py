@@ -13,8 +13,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (KEYCODE_ALT_L, KEYCODE_SPACE, Atspi, Events, Failure, check, find_all,  # noqa: E402
-                        find_app, find_window, press, wait_for)
+from atspi_test import (Atspi, Events, Failure, check, find_all, find_app, find_window,  # noqa: E402
+                        open_system_menu, press)
 
 PM = "\u00b1"
 
@@ -56,19 +56,7 @@ def check_language(vornic, lang, want, events):
         missing = [name for name in want["keys"] + want["fields"] if name not in names]
         check(not missing, f"{lang}: no control is named {missing!r}; the names are {sorted(names)!r}")
 
-        mark = events.mark()
-        Atspi.generate_keyboard_event(KEYCODE_ALT_L, None, Atspi.KeySynthType.PRESS)
-        Atspi.generate_keyboard_event(KEYCODE_SPACE, None, Atspi.KeySynthType.PRESSRELEASE)
-        Atspi.generate_keyboard_event(KEYCODE_ALT_L, None, Atspi.KeySynthType.RELEASE)
-
-        def menu():
-            for event in events.since(mark):
-                if event[0] == "object:state-changed:showing" and event[3] == 1 and event[6] is not None \
-                        and event[2] in (Atspi.Role.MENU, Atspi.Role.POPUP_MENU):
-                    return event[6]
-            return None
-        items = [o.get_name() for o in find_all(wait_for(menu, "the system menu"),
-                                                lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
+        items = open_system_menu(events)
         check(items == want["menu"], f"{lang}: the system menu holds {items!r}")
         Atspi.generate_keyboard_event(want["mnemonic"], None, Atspi.KeySynthType.PRESS)
         about = find_window(app, want["about"])
