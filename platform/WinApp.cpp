@@ -22,6 +22,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "platform/Translations.h"
 
 namespace
 {
@@ -246,6 +247,8 @@ int AfxWinMain(int argc, char** argv)
     if (const char* pszCompany = AfxGetVersionEntry("CompanyName"))
         QApplication::setOrganizationName(QString::fromLatin1(pszCompany));
     FillNames(*pApp);
+    if (!pApp->m_strCatalogue.empty())
+        AfxInstallTranslations(QString::fromStdString(pApp->m_strCatalogue));
 
     if (!pApp->InitInstance())
         return pApp->ExitInstance();

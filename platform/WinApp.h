@@ -47,6 +47,9 @@ public:
     // The desktop entry without ".desktop", by which the desktop matches the
     // windows to the entry's name and icon; none when empty.
     std::string m_strDesktopFileName;
+    // The name of the program's translation catalogues (see
+    // platform/Translations.h); its texts stay as written when empty.
+    std::string m_strCatalogue;
 
 protected:
     // The standard Help command: help on the dialog that holds the focus.

@@ -71,13 +71,15 @@ constexpr DLGITEMTEMPLATE kAboutItems[] = {
 
 constexpr DLGTEMPLATE kDialogs[] = {
     { IDD_VORNIC_DIALOG, "Kelvaro", 128, 130, "MS Sans Serif", 8,
-      DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_EX_APPWINDOW, kVornicItems },
+      DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_EX_APPWINDOW, kVornicItems, "Calculator" },
     { IDD_ABOUTBOX, "About Vornic", 217, 61, "MS Sans Serif", 8,
-      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems },
+      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems, "About box" },
 };
 
 constexpr STRINGRESOURCE kProgramStrings[] = {
     { IDS_ABOUTBOX, "&About Vornic..." },
+    { IDS_SPOKEN_BLANK, "blank" },
+    { IDS_HELP_TITLE, "Kelvaro Help" },
     // the fields' menu item that copies both as one text
     { IDS_COPY_PAIR, "Copy &value ± error" },
 };

@@ -28,6 +28,11 @@ file
 # the desktop's XSETTINGS on Qt's X connection, fontconfig started on a thread
 libxcb1-dev
 libfontconfig-dev
+# the translations: lrelease and Qt's CMake functions for it, and Qt's own
+# texts (standard buttons, the fields' menus) in the user's language
+qt6-l10n-tools
+qt6-tools-dev
+qt6-translations-l10n
 "
 
 TEST_PACKAGES="
@@ -74,6 +79,8 @@ dbus-daemon
 wmctrl
 x11-xkb-utils
 xclip
+# the window in German and French (the locales themselves are made below)
+locales
 "
 
 FUZZ_PACKAGES="
@@ -113,14 +120,42 @@ for p in $(printf '%s\n' "$packages" | sed 's/#.*//'); do
     is_installed "$p" || missing="$missing $p"
 done
 
-[ -z "$missing" ] && exit 0
+# The locales the translated-window tests start the program in.
+TEST_LOCALES="de_DE.UTF-8 fr_FR.UTF-8"
 
-echo "install-deps: installing$missing"
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
 else
     SUDO="sudo"
 fi
+
+# Whether the C library has locale $1 (de_DE.UTF-8 is listed as de_DE.utf8).
+has_locale() {
+    want=$(printf '%s' "$1" | sed 's/\.UTF-8$/.utf8/')
+    locale -a 2>/dev/null | grep -qx "$want"
+}
+
+# Makes each of TEST_LOCALES that the C library does not have yet. localedef
+# says warnings with a status of 1 and still writes the locale, so whether it
+# is there afterwards is what counts.
+make_locales() {
+    for l in $TEST_LOCALES; do
+        has_locale "$l" && continue
+        echo "install-deps: making the locale $l"
+        $SUDO localedef -i "${l%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l" || true
+        if ! has_locale "$l"; then
+            echo "install-deps: could not make the locale $l (localedef from the locales package)" >&2
+            exit 1
+        fi
+    done
+}
+
+if [ -z "$missing" ]; then
+    case " $* " in *" test "*) make_locales ;; esac
+    exit 0
+fi
+
+echo "install-deps: installing$missing"
 export DEBIAN_FRONTEND=noninteractive
 # Another apt or dpkg may be at work: wait up to ten minutes for its lock.
 APT_OPTIONS="-o DPkg::Lock::Timeout=600"
@@ -132,3 +167,4 @@ if ! ls /var/lib/apt/lists/*_Packages >/dev/null 2>&1; then
 fi
 # shellcheck disable=SC2086
 $SUDO apt-get $APT_OPTIONS install -y --no-install-recommends $missing
+case " $* " in *" test "*) make_locales ;; esac

@@ -35,6 +35,8 @@ NO_COMMENT = [
     "REUSE.toml",
     "*.json",
     "*.png",
+    # Qt translation sources: lupdate writes them anew and keeps no comment
+    "*.ts",
     "fuzz/corpus/*",
     "res/linux/copyright",
     "tests/data/LICENSE-*",

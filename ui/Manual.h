@@ -21,16 +21,8 @@ std::string ManualTopic(DWORD dwContext);
 // /usr/bin/vornic, whatever the prefix), then manual/ beside the program.
 std::vector<std::string> ManualFolders(const std::string& strExeDir);
 
-// The languages to look for, most wanted first, from the environment as
-// gettext reads it: LANGUAGE (a list separated by ":") unless the locale
-// is C or POSIX, then the first of LC_ALL, LC_MESSAGES and LANG that is set.
-// "de_AT.UTF-8" gives de_AT and de. A name with anything but letters,
-// digits, "_" and "-" is skipped, so that none can lead out of the folder.
-// Null pointers stand for unset variables.
-std::vector<std::string> ManualLanguages(const char* pszLanguage, const char* pszLcAll, const char* pszLcMessages,
-                                         const char* pszLang);
-
 // The files to try in order: in each folder, the manual of each language,
-// then the English one.
+// then the English one. A language is one the program's texts are shown in
+// (platform/Translations.h), so the manual always matches the window.
 std::vector<std::string> ManualCandidates(const std::vector<std::string>& folders,
                                           const std::vector<std::string>& languages);

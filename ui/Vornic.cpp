@@ -15,6 +15,8 @@ CVornicApp::CVornicApp()
     // Lets the desktop match the window to its menu entry and icon
     // (res/linux/org.kelvaro.Kelvaro.desktop).
     m_strDesktopFileName = "org.kelvaro.Kelvaro";
+    // res/i18n/kelvaro_<language>.ts
+    m_strCatalogue = "kelvaro";
 }
 
 bool CVornicApp::OnCmdMsg(UINT nID)

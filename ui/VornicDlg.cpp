@@ -112,7 +112,7 @@ std::string CVornicDlg::Spoken(int nID) const
     const std::string str = GetDlgItemText(nID, kMaxSpoken, "…");
     // An empty field is heard as "blank", as a screen reader says of an
     // empty line, rather than as nothing around the "±".
-    return str.empty() ? "blank" : str;
+    return str.empty() ? AfxLoadString(IDS_SPOKEN_BLANK) : str;
 }
 
 void CVornicDlg::OnKey(Key nKey)

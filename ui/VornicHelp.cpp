@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// F1: the manual at the topic of the dialog that asked, in the user's
-// language where it has been translated.
-#include <cstdlib>
+// F1: the manual at the topic of the dialog that asked, in the language of
+// the window's texts where it has been translated.
 #include <filesystem>
 #include <system_error>
 
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "platform/Translations.h"
+#include "res/resource.h"
 #include "ui/Manual.h"
 #include "ui/Vornic.h"
 
@@ -26,9 +27,10 @@ std::string ExeDir()
 void CVornicApp::WinHelp(DWORD dwData, UINT)
 {
     const std::vector<std::string> folders = m_manualFolders.empty() ? ManualFolders(ExeDir()) : m_manualFolders;
-    const std::vector<std::string> languages = ManualLanguages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-    const HELPWINDOWTEXTS texts { "Kelvaro Help" };
+    std::vector<std::string> languages;
+    if (const std::string strLanguage = AfxTextLanguage(m_strCatalogue); !strLanguage.empty())
+        languages.push_back(strLanguage);
+    const HELPWINDOWTEXTS texts { AfxLoadString(IDS_HELP_TITLE) };
     for (const std::string& strFile : ManualCandidates(folders, languages))
         if (AfxShowHelpWindow(strFile, ManualTopic(dwData), texts))
             return;

@@ -55,8 +55,10 @@ contents)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
         printf '%s\n' "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
     done
-    # The Wayland platform plugin, which no binary links to.
-    [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland"
+    # The Wayland platform plugin, which no binary links to, and Qt's own
+    # texts in the user's language, which Qt reads as data.
+    recommends="qt6-wayland, qt6-translations-l10n"
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is not $recommends"
     echo "check-package: contents complete"
     ;;
 runs)

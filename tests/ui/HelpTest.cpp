@@ -184,7 +184,10 @@ private slots:
         QTest::newRow("German") << QByteArray() << QByteArray("de_DE.UTF-8") << "manual.de.html";
         QTest::newRow("Austrian German") << QByteArray() << QByteArray("de_AT.UTF-8") << "manual.de.html";
         QTest::newRow("no French manual") << QByteArray() << QByteArray("fr_FR.UTF-8") << "manual.html";
-        QTest::newRow("LANGUAGE first") << QByteArray("fr:de") << QByteArray("fr_FR.UTF-8") << "manual.de.html";
+        // The manual is in the window's language, French here, or English.
+        QTest::newRow("LANGUAGE first") << QByteArray("fr:de") << QByteArray("fr_FR.UTF-8") << "manual.html";
+        QTest::newRow("LANGUAGE over LANG") << QByteArray("de") << QByteArray("fr_FR.UTF-8") << "manual.de.html";
+        QTest::newRow("English first") << QByteArray("en:de") << QByteArray("de_DE.UTF-8") << "manual.html";
         QTest::newRow("LANGUAGE under C") << QByteArray("de") << QByteArray("C") << "manual.html";
         QTest::newRow("no path out") << QByteArray() << QByteArray("../de") << "manual.html";
     }
@@ -266,17 +269,8 @@ private slots:
         QCOMPARE(ManualTopic(HID_BASE_RESOURCE + IDD_ABOUTBOX), std::string("about"));
         QCOMPARE(ManualTopic(HID_BASE_RESOURCE), std::string());
         QCOMPARE(ManualFolders("/usr/bin"), std::vector<std::string>({ "/usr/bin/../share/kelvaro", "/usr/bin/manual" }));
-        QCOMPARE(ManualCandidates({ "/a", "/b" }, { "de_AT", "de" }),
-                 std::vector<std::string>({ "/a/manual.de_AT.html", "/a/manual.de.html", "/a/manual.html",
-                                            "/b/manual.de_AT.html", "/b/manual.de.html", "/b/manual.html" }));
-        using LIST = std::vector<std::string>;
-        QCOMPARE(ManualLanguages(nullptr, nullptr, nullptr, "de_AT.UTF-8@euro"), LIST({ "de_AT", "de" }));
-        QCOMPARE(ManualLanguages(nullptr, "pt_BR", "de", "fr"), LIST({ "pt_BR", "pt" }));
-        QCOMPARE(ManualLanguages(nullptr, "", "de", "fr"), LIST({ "de" }));
-        QCOMPARE(ManualLanguages("sv:nb_NO", nullptr, nullptr, "de_DE"), LIST({ "sv", "nb_NO", "nb", "de_DE", "de" }));
-        QCOMPARE(ManualLanguages("sv", nullptr, nullptr, "POSIX"), LIST());
-        QCOMPARE(ManualLanguages("sv", nullptr, nullptr, nullptr), LIST());
-        QCOMPARE(ManualLanguages("..:de/x", nullptr, nullptr, "en_GB"), LIST({ "en_GB", "en" }));
+        QCOMPARE(ManualCandidates({ "/a", "/b" }, { "de" }),
+                 std::vector<std::string>({ "/a/manual.de.html", "/a/manual.html", "/b/manual.de.html", "/b/manual.html" }));
     }
 };
 

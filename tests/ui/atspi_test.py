@@ -384,7 +384,9 @@ def check_pair_paste(events, window, value, error):
     wait_for(announced, f"the pasted pair to be announced as {announcement!r}")
 
 
-def check_about(events, app, window):
+def open_system_menu(events):
+    """Opens the focused window's system menu with Alt+Space and returns
+    the names of its items."""
     # Alt+Space: the X keycodes of Alt_L and space on the X server's own
     # keymap, held as a user holds them (the registry's keysyms cannot hold
     # a modifier down).
@@ -401,7 +403,12 @@ def check_about(events, app, window):
                     and event[2] in (Atspi.Role.MENU, Atspi.Role.POPUP_MENU):
                 return event[6]
         return None
-    items = [o.get_name() for o in find_all(wait_for(menu, "the system menu"), lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
+    return [o.get_name() for o in find_all(wait_for(menu, "the system menu"),
+                                           lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
+
+
+def check_about(events, app, window):
+    items = open_system_menu(events)
     check("About Vornic..." in items, f"the system menu holds {items!r}")
     # "a" goes down in the menu and comes up in the About box: Qt 6.4 holds
     # each key until the registry answers and then loses (and leaks) one

@@ -1,0 +1,314 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>About box</name>
+    <message>
+        <source>About Vornic</source>
+        <extracomment>the title of the About box window</extracomment>
+        <translation>À propos de Vornic</translation>
+    </message>
+    <message>
+        <source>Kelvaro</source>
+        <extracomment>what a screen reader says for a text in the About box window</extracomment>
+        <translation>Kelvaro</translation>
+    </message>
+    <message>
+        <source>Vornic Version 1.5</source>
+        <extracomment>the caption of a text in the About box window, which is 119 x 8 dialog units: keep it as short</extracomment>
+        <translation>Vornic version 1.5</translation>
+    </message>
+    <message>
+        <source>Calculator for value ± error</source>
+        <extracomment>the caption of a text in the About box window, which is 119 x 8 dialog units: keep it as short</extracomment>
+        <translation>Calculatrice pour valeur ± erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>the caption of control 1 in the About box window, which is 32 x 14 dialog units: keep it as short</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Kelvaro developers</source>
+        <extracomment>the caption of a text in the About box window, which is 120 x 10 dialog units: keep it as short</extracomment>
+        <translation>© Les développeurs de Kelvaro</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Kelvaro</source>
+        <extracomment>the title of the Calculator window</extracomment>
+        <translation>Kelvaro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>the caption of control 1 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>what a screen reader says for control 1 in the Calculator window</extracomment>
+        <translation>sortir</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>what a screen reader says for control 1000 in the Calculator window</extracomment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>what a screen reader says for control 1001 in the Calculator window</extracomment>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>the caption of control 1002 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <extracomment>what a screen reader says for control 1002 in the Calculator window</extracomment>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <extracomment>what a screen reader says for control 1003 in the Calculator window</extracomment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>what a screen reader says for control 1004 in the Calculator window</extracomment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <extracomment>what a screen reader says for control 1005 in the Calculator window</extracomment>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <extracomment>what a screen reader says for control 1006 in the Calculator window</extracomment>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <extracomment>what a screen reader says for control 1007 in the Calculator window</extracomment>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <extracomment>what a screen reader says for control 1008 in the Calculator window</extracomment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <extracomment>what a screen reader says for control 1009 in the Calculator window</extracomment>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <extracomment>what a screen reader says for control 1010 in the Calculator window</extracomment>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <extracomment>what a screen reader says for control 1011 in the Calculator window</extracomment>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>what a screen reader says for control 1012 in the Calculator window</extracomment>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>what a screen reader says for control 1013 in the Calculator window</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>what a screen reader says for control 1014 in the Calculator window</extracomment>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>multiply</source>
+        <extracomment>what a screen reader says for control 1015 in the Calculator window</extracomment>
+        <translation>multiplié par</translation>
+    </message>
+    <message>
+        <source>divide</source>
+        <extracomment>what a screen reader says for control 1016 in the Calculator window</extracomment>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <extracomment>the caption of control 1017 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>Rac.</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <extracomment>what a screen reader says for control 1017 in the Calculator window</extracomment>
+        <translation>racine</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>what a screen reader says for control 1018 in the Calculator window</extracomment>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <extracomment>what a screen reader says for control 1019 in the Calculator window</extracomment>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>what a screen reader says for control 1020 in the Calculator window</extracomment>
+        <translation>plus ou moins</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>the caption of control 1021 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <extracomment>what a screen reader says for control 1021 in the Calculator window</extracomment>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <extracomment>the caption of control 1023 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>memory store</source>
+        <extracomment>what a screen reader says for control 1023 in the Calculator window</extracomment>
+        <translation>mémoriser</translation>
+    </message>
+    <message>
+        <source>MR</source>
+        <extracomment>the caption of control 1024 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>MR</translation>
+    </message>
+    <message>
+        <source>memory recall</source>
+        <extracomment>what a screen reader says for control 1024 in the Calculator window</extracomment>
+        <translation>rappel mémoire</translation>
+    </message>
+    <message>
+        <source>Pow</source>
+        <extracomment>the caption of control 1025 in the Calculator window, which is 20 x 15 dialog units: keep it as short</extracomment>
+        <translation>Puis.</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <extracomment>what a screen reader says for control 1025 in the Calculator window</extracomment>
+        <translation>puissance</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kelvaro</source>
+        <extracomment>The desktop entry&apos;s Name</extracomment>
+        <translation>Kelvaro</translation>
+    </message>
+    <message>
+        <source>Error Calculator</source>
+        <extracomment>The desktop entry&apos;s GenericName</extracomment>
+        <translation>Calculatrice d’erreurs</translation>
+    </message>
+    <message>
+        <source>Calculate with measured values and propagate their errors</source>
+        <extracomment>The desktop entry&apos;s Comment</extracomment>
+        <translation>Calculer avec des valeurs mesurées et propager leurs erreurs</translation>
+    </message>
+    <message>
+        <source>measurement;uncertainty;error;propagation;decimal;laboratory;</source>
+        <extracomment>The desktop entry&apos;s Keywords: search words, each ended by &quot;;&quot;</extracomment>
+        <translation>mesure;incertitude;erreur;propagation;décimale;laboratoire;</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Kelvaro</source>
+        <extracomment>The software centre&apos;s name</extracomment>
+        <translation>Kelvaro</translation>
+    </message>
+    <message>
+        <source>Calculate with measured values and propagate their errors</source>
+        <extracomment>The software centre&apos;s summary</extracomment>
+        <translation>Calculer avec des valeurs mesurées et propager leurs erreurs</translation>
+    </message>
+    <message>
+        <source>Kelvaro is a calculator for measured quantities that carry an error estimate. Key in a reading as value ± error, choose one of six operations (add, subtract, multiply, divide, n-th root, n-th power), key in the second reading and press &quot;=&quot;; the result and its propagated error appear side by side.</source>
+        <extracomment>The software centre&apos;s description</extracomment>
+        <translation>Kelvaro est une calculatrice pour les grandeurs mesurées accompagnées d’une estimation de leur erreur. Saisissez une mesure sous la forme valeur ± erreur, choisissez l’une des six opérations (addition, soustraction, multiplication, division, racine n-ième, puissance n-ième), saisissez la seconde mesure et appuyez sur « = » : le résultat et son erreur propagée s’affichent côte à côte.</translation>
+    </message>
+    <message>
+        <source>Every number remembers how many decimal places it was typed with, and every result is shown with the places that the propagation rules give it, digit by digit and truncated, never rounded. One memory register stores and recalls a whole value ± error pair.</source>
+        <extracomment>The software centre&apos;s description</extracomment>
+        <translation>Chaque nombre garde le nombre de décimales avec lequel il a été saisi, et chaque résultat s’affiche avec les décimales que lui donnent les règles de propagation, chiffre par chiffre, tronqué et jamais arrondi. Une mémoire enregistre et rappelle une paire valeur ± erreur entière.</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Vornic...</source>
+        <extracomment>string 101</extracomment>
+        <translation>À &amp;propos de Vornic…</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>string 103</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Kelvaro Help</source>
+        <extracomment>string 104</extracomment>
+        <translation>Aide de Kelvaro</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>string 61184</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <extracomment>string 61185</extracomment>
+        <translation>Impossible d’ouvrir l’aide.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>string 61186</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>string 61187</extracomment>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>string 61188</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>string 61189</extracomment>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>string 61190</extracomment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <extracomment>string 61191</extracomment>
+        <translation>Tout sélectio&amp;nner</translation>
+    </message>
+</context>
+</TS>
