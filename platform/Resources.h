@@ -152,7 +152,7 @@ struct RESOURCETEXT
 };
 
 // Every such text of table, in table order: the dialogs' titles, captions,
-// names for screen readers and tooltips, under each dialog's context, and
+// names and descriptions for screen readers and tooltips, under each dialog's context, and
 // the strings, under AFX_STRINGS_CONTEXT. A text without a letter ("1",
 // "±") is the same in every language and left out; so is the version block,
 // which nobody reads.
