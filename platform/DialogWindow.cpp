@@ -78,6 +78,8 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
             pWidget->setAccessibleName(AfxTranslateText(pszContext, pszName));
         if (item.pszTooltip && *item.pszTooltip)
             pWidget->setToolTip(AfxTranslateText(pszContext, item.pszTooltip));
+        if (item.pszDescription)
+            pWidget->setAccessibleDescription(AfxTranslateText(pszContext, item.pszDescription));
         if (item.nID != IDC_STATIC)
         {
             pWidget->setObjectName(QString::number(item.nID));

@@ -106,6 +106,8 @@ std::vector<RESOURCETEXT> AfxResourceTexts(const RESOURCETABLE& table)
                     "the caption of " + strControl + ", which is " + Size(item) + ": keep it as short");
             AddText(texts, pszContext, item.pszAccessibleName, "what a screen reader says for " + strControl);
             AddText(texts, pszContext, item.pszTooltip, "the tooltip of " + strControl);
+            AddText(texts, pszContext, item.pszDescription,
+                    "what a screen reader says of " + strControl + " after its name, in place of the tooltip");
         }
     }
     for (const STRINGRESOURCE& entry : table.strings)

@@ -63,6 +63,8 @@ struct DLGITEMTEMPLATE
     const char* pszAccessibleName; // what a screen reader says; nullptr: the caption
     UINT nIconID = 0;
     const char* pszTooltip = nullptr; // nullptr or empty: none
+    // What a screen reader says after the name; nullptr: the tooltip.
+    const char* pszDescription = nullptr;
 };
 
 struct DLGTEMPLATE
@@ -150,7 +152,7 @@ struct RESOURCETEXT
 };
 
 // Every such text of table, in table order: the dialogs' titles, captions,
-// names for screen readers and tooltips, under each dialog's context, and
+// names and descriptions for screen readers and tooltips, under each dialog's context, and
 // the strings, under AFX_STRINGS_CONTEXT. A text without a letter ("1",
 // "±") is the same in every language and left out; so is the version block,
 // which nobody reads.

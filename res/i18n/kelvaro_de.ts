@@ -206,6 +206,137 @@
         <extracomment>what a screen reader says for control 1025 in the Calculator window</extracomment>
         <translation>Potenz</translation>
     </message>
+    <message>
+        <source>Closes the calculator</source>
+        <extracomment>the tooltip of control 1 in the Calculator window</extracomment>
+        <translation>Schließt den Rechner</translation>
+    </message>
+    <message>
+        <source>The value; the decimal point is always .</source>
+        <extracomment>the tooltip of control 1000 in the Calculator window</extracomment>
+        <translation>Der Wert; Dezimaltrennzeichen ist immer der Punkt „.“</translation>
+    </message>
+    <message>
+        <source>The error of the value; the decimal point is always .</source>
+        <extracomment>the tooltip of control 1001 in the Calculator window</extracomment>
+        <translation>Der Fehler des Werts; Dezimaltrennzeichen ist immer der Punkt „.“</translation>
+    </message>
+    <message>
+        <source>Unused: Ctrl+Shift+C in a field copies value ± error</source>
+        <extracomment>the tooltip of control 1002 in the Calculator window</extracomment>
+        <translation>Ohne Funktion: Strg+Umschalt+C in einem Feld kopiert Wert ± Fehler</translation>
+    </message>
+    <message>
+        <source>Appends this digit to the field</source>
+        <extracomment>the tooltip of control 1003 in the Calculator window
+----------
+the tooltip of control 1004 in the Calculator window
+----------
+the tooltip of control 1005 in the Calculator window
+----------
+the tooltip of control 1006 in the Calculator window
+----------
+the tooltip of control 1007 in the Calculator window
+----------
+the tooltip of control 1008 in the Calculator window
+----------
+the tooltip of control 1009 in the Calculator window
+----------
+the tooltip of control 1010 in the Calculator window
+----------
+the tooltip of control 1011 in the Calculator window
+----------
+the tooltip of control 1012 in the Calculator window</extracomment>
+        <translation>Hängt diese Ziffer an das Feld an</translation>
+    </message>
+    <message>
+        <source>Add: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1013 in the Calculator window</extracomment>
+        <translation>Addieren: zweite Zahl eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>Subtract: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1014 in the Calculator window</extracomment>
+        <translation>Subtrahieren: zweite Zahl eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>Multiply: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1015 in the Calculator window</extracomment>
+        <translation>Multiplizieren: zweite Zahl eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>Divide: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1016 in the Calculator window</extracomment>
+        <translation>Dividieren: zweite Zahl eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>n-th root: key in n, then =</source>
+        <extracomment>the tooltip of control 1017 in the Calculator window</extracomment>
+        <translation>n-te Wurzel: n eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>Shows the result; again repeats the operation</source>
+        <extracomment>the tooltip of control 1018 in the Calculator window</extracomment>
+        <translation>Zeigt das Ergebnis; noch einmal gedrückt, wiederholt es die Rechnung</translation>
+    </message>
+    <message>
+        <source>Starts the decimal places</source>
+        <extracomment>the tooltip of control 1019 in the Calculator window</extracomment>
+        <translation>Beginnt die Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Switches the keypad between value and error</source>
+        <extracomment>the tooltip of control 1020 in the Calculator window</extracomment>
+        <translation>Schaltet die Tasten zwischen Wert und Fehler um</translation>
+    </message>
+    <message>
+        <source>Empties both fields and forgets the operation</source>
+        <extracomment>the tooltip of control 1021 in the Calculator window</extracomment>
+        <translation>Leert beide Felder und vergisst die Rechenart</translation>
+    </message>
+    <message>
+        <source>Store the value and its error in the memory</source>
+        <extracomment>the tooltip of control 1023 in the Calculator window</extracomment>
+        <translation>Wert und Fehler im Speicher ablegen</translation>
+    </message>
+    <message>
+        <source>Puts the stored value and error back</source>
+        <extracomment>the tooltip of control 1024 in the Calculator window</extracomment>
+        <translation>Holt den gespeicherten Wert und Fehler zurück</translation>
+    </message>
+    <message>
+        <source>n-th power: key in n, then =</source>
+        <extracomment>the tooltip of control 1025 in the Calculator window</extracomment>
+        <translation>n-te Potenz: n eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>the decimal point is always .</source>
+        <extracomment>what a screen reader says of control 1000 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1001 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>Dezimaltrennzeichen ist immer der Punkt „.“</translation>
+    </message>
+    <message>
+        <source>key in the second number, then =</source>
+        <extracomment>what a screen reader says of control 1013 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1014 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1015 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1016 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>zweite Zahl eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>of degree n: key in n, then =</source>
+        <extracomment>what a screen reader says of control 1017 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>vom Grad n: n eingeben, dann =</translation>
+    </message>
+    <message>
+        <source>with exponent n: key in n, then =</source>
+        <extracomment>what a screen reader says of control 1025 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>mit Exponent n: n eingeben, dann =</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -309,6 +440,11 @@
         <source>Select &amp;All</source>
         <extracomment>string 61191</extracomment>
         <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;value ± error</source>
+        <extracomment>string 105</extracomment>
+        <translation>Wert ± &amp;Fehler kopieren</translation>
     </message>
 </context>
 </TS>

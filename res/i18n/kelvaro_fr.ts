@@ -206,6 +206,137 @@
         <extracomment>what a screen reader says for control 1025 in the Calculator window</extracomment>
         <translation>puissance</translation>
     </message>
+    <message>
+        <source>Closes the calculator</source>
+        <extracomment>the tooltip of control 1 in the Calculator window</extracomment>
+        <translation>Ferme la calculatrice</translation>
+    </message>
+    <message>
+        <source>The value; the decimal point is always .</source>
+        <extracomment>the tooltip of control 1000 in the Calculator window</extracomment>
+        <translation>La valeur&#x202f;; le séparateur décimal est toujours le point «&#xa0;.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The error of the value; the decimal point is always .</source>
+        <extracomment>the tooltip of control 1001 in the Calculator window</extracomment>
+        <translation>L’erreur de la valeur&#x202f;; le séparateur décimal est toujours le point «&#xa0;.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Unused: Ctrl+Shift+C in a field copies value ± error</source>
+        <extracomment>the tooltip of control 1002 in the Calculator window</extracomment>
+        <translation>Sans effet&#xa0;: Ctrl+Maj+C dans un champ copie valeur ± erreur</translation>
+    </message>
+    <message>
+        <source>Appends this digit to the field</source>
+        <extracomment>the tooltip of control 1003 in the Calculator window
+----------
+the tooltip of control 1004 in the Calculator window
+----------
+the tooltip of control 1005 in the Calculator window
+----------
+the tooltip of control 1006 in the Calculator window
+----------
+the tooltip of control 1007 in the Calculator window
+----------
+the tooltip of control 1008 in the Calculator window
+----------
+the tooltip of control 1009 in the Calculator window
+----------
+the tooltip of control 1010 in the Calculator window
+----------
+the tooltip of control 1011 in the Calculator window
+----------
+the tooltip of control 1012 in the Calculator window</extracomment>
+        <translation>Ajoute ce chiffre au champ</translation>
+    </message>
+    <message>
+        <source>Add: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1013 in the Calculator window</extracomment>
+        <translation>Addition&#xa0;: saisir le second nombre, puis =</translation>
+    </message>
+    <message>
+        <source>Subtract: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1014 in the Calculator window</extracomment>
+        <translation>Soustraction&#xa0;: saisir le second nombre, puis =</translation>
+    </message>
+    <message>
+        <source>Multiply: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1015 in the Calculator window</extracomment>
+        <translation>Multiplication&#xa0;: saisir le second nombre, puis =</translation>
+    </message>
+    <message>
+        <source>Divide: key in the second number, then =</source>
+        <extracomment>the tooltip of control 1016 in the Calculator window</extracomment>
+        <translation>Division&#xa0;: saisir le second nombre, puis =</translation>
+    </message>
+    <message>
+        <source>n-th root: key in n, then =</source>
+        <extracomment>the tooltip of control 1017 in the Calculator window</extracomment>
+        <translation>Racine n-ième&#xa0;: saisir n, puis =</translation>
+    </message>
+    <message>
+        <source>Shows the result; again repeats the operation</source>
+        <extracomment>the tooltip of control 1018 in the Calculator window</extracomment>
+        <translation>Affiche le résultat&#x202f;; appuyé de nouveau, répète l’opération</translation>
+    </message>
+    <message>
+        <source>Starts the decimal places</source>
+        <extracomment>the tooltip of control 1019 in the Calculator window</extracomment>
+        <translation>Commence les décimales</translation>
+    </message>
+    <message>
+        <source>Switches the keypad between value and error</source>
+        <extracomment>the tooltip of control 1020 in the Calculator window</extracomment>
+        <translation>Fait passer le clavier de la valeur à l’erreur, et inversement</translation>
+    </message>
+    <message>
+        <source>Empties both fields and forgets the operation</source>
+        <extracomment>the tooltip of control 1021 in the Calculator window</extracomment>
+        <translation>Vide les deux champs et oublie l’opération</translation>
+    </message>
+    <message>
+        <source>Store the value and its error in the memory</source>
+        <extracomment>the tooltip of control 1023 in the Calculator window</extracomment>
+        <translation>Enregistre la valeur et son erreur en mémoire</translation>
+    </message>
+    <message>
+        <source>Puts the stored value and error back</source>
+        <extracomment>the tooltip of control 1024 in the Calculator window</extracomment>
+        <translation>Rappelle la valeur et l’erreur enregistrées</translation>
+    </message>
+    <message>
+        <source>n-th power: key in n, then =</source>
+        <extracomment>the tooltip of control 1025 in the Calculator window</extracomment>
+        <translation>Puissance n-ième&#xa0;: saisir n, puis =</translation>
+    </message>
+    <message>
+        <source>the decimal point is always .</source>
+        <extracomment>what a screen reader says of control 1000 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1001 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>le séparateur décimal est toujours le point «&#xa0;.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>key in the second number, then =</source>
+        <extracomment>what a screen reader says of control 1013 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1014 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1015 in the Calculator window after its name, in place of the tooltip
+----------
+what a screen reader says of control 1016 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>saisir le second nombre, puis =</translation>
+    </message>
+    <message>
+        <source>of degree n: key in n, then =</source>
+        <extracomment>what a screen reader says of control 1017 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>de degré n&#xa0;: saisir n, puis =</translation>
+    </message>
+    <message>
+        <source>with exponent n: key in n, then =</source>
+        <extracomment>what a screen reader says of control 1025 in the Calculator window after its name, in place of the tooltip</extracomment>
+        <translation>d’exposant n&#xa0;: saisir n, puis =</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -309,6 +440,11 @@
         <source>Select &amp;All</source>
         <extracomment>string 61191</extracomment>
         <translation>Tout sélectio&amp;nner</translation>
+    </message>
+    <message>
+        <source>Copy &amp;value ± error</source>
+        <extracomment>string 105</extracomment>
+        <translation>Copier &amp;valeur ± erreur</translation>
     </message>
 </context>
 </TS>
