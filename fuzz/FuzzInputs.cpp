@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TapeFile.h"
 #include "fuzz/CheckedCalculator.h"
 #include "fuzz/Invariants.h"
 #include "fuzz/SequenceInvariants.h"
@@ -69,4 +70,38 @@ std::string FuzzInputs::CheckKeysInput(const uint8_t* pData, size_t nSize)
         chunkSizes.push_back(pData[i] % 16 + 1);
     const std::string_view strBytes(reinterpret_cast<const char*>(pData) + 1 + nSizes, nSize - 1 - nSizes);
     return SequenceInvariants::CheckSequences(strBytes, chunkSizes);
+}
+
+std::string FuzzInputs::CheckTapeInput(const uint8_t* pData, size_t nSize)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(pData), nSize);
+    const CTapeRead read = TapeFile::Read(bytes, nSize + 1);
+    if (read.nValidEnd > nSize)
+        return "the valid part ends past the bytes";
+    if ((read.rest == TapeRest::None) != (read.nValidEnd == nSize))
+        return "a rest is reported exactly when the valid part stops short";
+    if (read.nValidEnd > 0 && bytes[read.nValidEnd - 1] != '\n')
+        return "the valid part ends inside a line";
+    std::string strWritten = read.nValidEnd > 0 ? std::string(TapeFile::Header()) : std::string();
+    for (const CTapeEntry& entry : read.entries)
+    {
+        TapeFile::AppendLine(strWritten, entry);
+        // Shown and exported without a fault, one line each.
+        if (Tape::ReadableText(entry).find('\n') != std::string::npos)
+            return "an entry's text spans lines";
+        std::string strCsv;
+        Tape::AppendCsvRow(strCsv, entry);
+    }
+    if (strWritten != bytes.substr(0, read.nValidEnd))
+        return "the entries written back differ from the valid part";
+    const CTapeRead alone = TapeFile::Read(bytes.substr(0, read.nValidEnd), nSize + 1);
+    if (alone.rest != TapeRest::None || alone.entries != read.entries)
+        return "the valid part alone reads differently";
+    const CTapeRead newest = TapeFile::Read(bytes, 2);
+    if (newest.nValidEnd != read.nValidEnd || newest.rest != read.rest ||
+        !std::equal(newest.entries.begin(), newest.entries.end(),
+                    read.entries.end() - static_cast<std::ptrdiff_t>(newest.entries.size())) ||
+        newest.entries.size() != std::min<size_t>(2, read.entries.size()))
+        return "keeping the newest two entries reads differently";
+    return {};
 }

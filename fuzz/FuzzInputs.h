@@ -42,4 +42,10 @@ std::string CheckEngineInput(const uint8_t* pData, size_t nSize);
 // SequenceInvariants::CheckSequences does. A seed that starts "0" is one
 // chunk; "3127" is chunks of 2, 3 and 8 bytes.
 std::string CheckKeysInput(const uint8_t* pData, size_t nSize);
+
+// The bytes are a tape's file. Reading it must give a valid part that is
+// exactly its entries written back, end at a line feed, read the same alone
+// and keeping only the newest entries, and leave a rest exactly when it
+// stops short of the end.
+std::string CheckTapeInput(const uint8_t* pData, size_t nSize);
 } // namespace FuzzInputs

@@ -19,7 +19,7 @@ if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/lib/llvm-14/bin/llvm-symboliz
     export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 fi
 
-for target in read format engine keys; do
+for target in read format engine keys tape; do
     work="$BUILD/fuzz-work/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
     # The seeds join whatever earlier runs found.
@@ -27,6 +27,7 @@ for target in read format engine keys; do
     case $target in
     format) dict="" ;;
     keys) dict="-dict=fuzz/keys.dict" ;;
+    tape) dict="-dict=fuzz/tape.dict" ;;
     *) dict="-dict=fuzz/number.dict" ;;
     esac
     log="$work/fuzz.log"

@@ -6,53 +6,13 @@
 #include <ostream>
 
 #include "text/Cp1252.h"
+#include "text/EscapedText.h"
 
 namespace
 {
-const char kHex[] = "0123456789ABCDEF";
-
-void AppendUtf8(std::string& str, char32_t ch)
-{
-    if (ch < 0x80)
-        str += static_cast<char>(ch);
-    else if (ch < 0x800)
-    {
-        str += static_cast<char>(0xC0 | (ch >> 6));
-        str += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    else
-    {
-        str += static_cast<char>(0xE0 | (ch >> 12));
-        str += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        str += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
-void AppendHex(std::string& str, unsigned char c)
-{
-    str += "\\x";
-    str += kHex[c >> 4];
-    str += kHex[c & 15];
-}
-
-bool IsControl(char32_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
-}
-
-// The escapes with names, \\ \t \n \r, which the output and the messages
-// share; false for any other character.
-bool AppendNamedEscape(std::string& str, char32_t ch)
-{
-    switch (ch)
-    {
-    case '\\': str += "\\\\"; return true;
-    case '\t': str += "\\t"; return true;
-    case '\n': str += "\\n"; return true;
-    case '\r': str += "\\r"; return true;
-    default: return false;
-    }
-}
+using EscapedText::AppendHexEscape;
+using EscapedText::AppendNamedEscape;
+using EscapedText::IsControl;
 } // namespace
 
 // A bad sequence is one "?" for its first byte and one for each continuation
@@ -117,16 +77,7 @@ std::string KeyText::EncodeFieldText(std::string_view strCp1252)
 {
     std::string str;
     str.reserve(strCp1252.size());
-    for (char chByte : strCp1252)
-    {
-        const unsigned char c = static_cast<unsigned char>(chByte);
-        if (AppendNamedEscape(str, c))
-            continue;
-        if (IsControl(Cp1252::ToUnicode(c)))
-            AppendHex(str, c);
-        else
-            AppendUtf8(str, Cp1252::ToUnicode(c));
-    }
+    EscapedText::AppendEscaped(str, strCp1252);
     return str;
 }
 
@@ -167,7 +118,7 @@ std::string KeyText::ShowAsWritten(std::string_view strUtf8)
         }
         if (!bValid || IsControl(ch))
         {
-            AppendHex(str, c0);
+            AppendHexEscape(str, c0);
             ++p;
             continue;
         }

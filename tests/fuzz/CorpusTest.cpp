@@ -52,4 +52,9 @@ TEST(FuzzCorpus, Keys)
 {
     ReplayCorpus("keys", FuzzInputs::CheckKeysInput);
 }
+
+TEST(FuzzCorpus, Tape)
+{
+    ReplayCorpus("tape", FuzzInputs::CheckTapeInput);
+}
 } // namespace

@@ -29,6 +29,9 @@ set(kLayers
     # the start-up's desktop integration: XSETTINGS through xcb, fontconfig,
     # the dynamic loader and malloc's arenas
     "platform/desktop|platform text|std posix qt"
+    # the line store's lock: the kernel's (flock), which a killed program
+    # does not leave behind
+    "platform/store|platform text|std posix qt"
     "platform|platform text|std qt"
     "res/linux|res|std qt" # the icon converter, a build tool
     "res|res platform core|std" # the keypad table names the keys of core's table

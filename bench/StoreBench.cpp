@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+//
+// vornic-bench-store: what the tape costs. On the key's thread, taking an
+// entry (its texts moved in, the result kept as its pair) and queueing it
+// on the line store; on the store's thread, writing its line and appending
+// it to the file. Google Benchmark's own flags work; --rows=FILE writes the
+// summary rows for bench/run.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include "bench/BenchSummary.h"
+#include "core/TapeFile.h"
+#include "platform/store/LineStore.h"
+
+namespace
+{
+constexpr int kFixedIterations = 20; // for a state that takes long to put back
+constexpr int kQueueIterations = 5000;
+constexpr size_t kFieldSize = 10000000;
+constexpr double kMaxCapture = 1e-6;
+constexpr double kMaxQueue = 5e-6; // a key in the window takes 300 us and more
+constexpr double kMaxAppend = 1e-3;
+
+LINE_FORMAT TapeFormat()
+{
+    const std::string_view strHeader = TapeFile::Header();
+    return { QByteArray(strHeader.data(), static_cast<qsizetype>(strHeader.size())), [](QByteArrayView bytes) {
+                const CTapeRead read = TapeFile::Read(std::string_view(bytes.data(), bytes.size()), 0);
+                return LINE_SCAN{ static_cast<qsizetype>(read.nValidEnd), static_cast<int>(read.rest) };
+            } };
+}
+
+CUncertain Parsed(std::string_view strValue, std::string_view strError)
+{
+    CUncertain u;
+    u.Parse(strValue, strError);
+    return u;
+}
+
+// What "=" would hand over: the first pair's texts, kept since the
+// operation key, the second's moved out of the display texts, the result.
+struct CAPTURE
+{
+    CTapePair first;
+    std::string strValue;
+    std::string strError;
+    CUncertain result;
+};
+
+// Taking the entry from keyed texts; they are short, so putting them back
+// is timed too.
+void CaptureKeyed(benchmark::State& state)
+{
+    CAPTURE capture{ CTapePair::FromTexts("12.5", "0.3"), "4", "0", Parsed("12.5", "0.3").Multiply(Parsed("4", "0")) };
+    for (auto _ : state)
+    {
+        CTapeEntry entry{ capture.first, OP_MULTIPLY,
+                          CTapePair::FromTexts(std::move(capture.strValue), std::move(capture.strError)),
+                          CTapePair::FromResult(capture.result) };
+        benchmark::DoNotOptimize(&entry);
+        capture.strValue = "4";
+        capture.strError = "0";
+    }
+}
+
+// Taking the entry when the second pair's value is a 10 MB text; putting
+// the text back, and letting the entry go, are not timed.
+void CaptureField(benchmark::State& state)
+{
+    const std::string strField = "0." + std::string(kFieldSize - 2, '3');
+    CAPTURE capture{ CTapePair::FromTexts("2", ""), strField, "0.1", Parsed("2", "").Add(Parsed("0.3", "0.1")) };
+    std::optional<CTapeEntry> entry;
+    for (auto _ : state)
+    {
+        entry.emplace(capture.first, OP_ADD,
+                      CTapePair::FromTexts(std::move(capture.strValue), std::move(capture.strError)),
+                      CTapePair::FromResult(capture.result));
+        benchmark::DoNotOptimize(&*entry);
+        state.PauseTiming();
+        entry.reset();
+        capture.strValue = strField;
+        capture.strError = "0.1";
+        state.ResumeTiming();
+    }
+}
+
+CTapeEntry KeyedEntry(std::string strOperand)
+{
+    return { CTapePair::FromTexts("12.5", "0.3"), OP_MULTIPLY, CTapePair::FromTexts(std::move(strOperand), "0"),
+             CTapePair::FromResult(Parsed("12.5", "0.3").Multiply(Parsed("4", "0"))) };
+}
+
+QByteArray LineOf(const CTapeEntry& entry)
+{
+    std::string str;
+    TapeFile::AppendLine(str, entry);
+    str.pop_back();
+    return QByteArray::fromStdString(str);
+}
+
+// Queueing an entry on the store, whose thread writes it meanwhile.
+void QueueEntry(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    // An entry of its own each time, as the keys make them.
+    std::vector<CTapeEntry> entries;
+    for (int i = 0; i < kQueueIterations; ++i)
+        entries.push_back(KeyedEntry(std::to_string(i)));
+    size_t i = 0;
+    {
+        CLineStore store(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
+        for (auto _ : state)
+            store.Append([entry = entries[i++ % entries.size()]] { return LineOf(entry); });
+    } // waits for the writes, after the timed loop
+}
+
+// Queueing an empty piece of work on another thread: the least a queue costs.
+void QueueNothing(benchmark::State& state)
+{
+    QThread thread;
+    QObject worker;
+    worker.moveToThread(&thread);
+    thread.start();
+    for (auto _ : state)
+        QMetaObject::invokeMethod(&worker, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&worker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    thread.wait();
+}
+
+// The store's thread: a keyed entry's line appended to the file.
+void AppendLine(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CLineFile file(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
+    const CTapeEntry entry = KeyedEntry("4");
+    for (auto _ : state)
+        file.Append(LineOf(entry));
+}
+
+// The least an append does: open the file, write the line, close it.
+void AppendLineFloor(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray line = LineOf(KeyedEntry("4")) + '\n';
+    for (auto _ : state)
+    {
+        QFile file(dir.filePath(QString::fromLatin1(TapeFile::kFileName)));
+        file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        file.write(line);
+    }
+}
+
+// The line of an entry whose second pair is a 10 MB text, made on the
+// store's thread.
+void LineOfField(benchmark::State& state)
+{
+    const CTapeEntry entry = KeyedEntry("0." + std::string(kFieldSize - 2, '3'));
+    std::string str;
+    for (auto _ : state)
+    {
+        str.clear();
+        TapeFile::AppendLine(str, entry);
+        benchmark::DoNotOptimize(str.data());
+    }
+}
+
+// Copying the text once: what taking an entry would cost if it copied.
+void CopyField(benchmark::State& state)
+{
+    const std::string strField = "0." + std::string(kFieldSize - 2, '3');
+    std::string str;
+    for (auto _ : state)
+    {
+        str = strField;
+        benchmark::DoNotOptimize(str.data());
+        benchmark::ClobberMemory();
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string strRows = TakeRowsArgument(argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    CBenchSummary summary;
+    benchmark::RegisterBenchmark("tape capture, keyed texts", CaptureKeyed);
+    summary.AddTime("tape capture, keyed texts", "tape capture, keyed texts", "", kMaxCapture);
+    // Nothing of the text is copied: a small part of one copy of it.
+    benchmark::RegisterBenchmark("tape capture, 10 MB field", CaptureField)->Iterations(kFixedIterations);
+    benchmark::RegisterBenchmark("copy of a 10 MB field", CopyField)->Unit(benchmark::kMillisecond);
+    summary.AddRatio("tape capture, 10 MB field", "tape capture, 10 MB field", "copy of a 10 MB field", 0.05);
+    benchmark::RegisterBenchmark("tape queue on the key's thread", QueueEntry)->Iterations(kQueueIterations);
+    benchmark::RegisterBenchmark("tape queue on the key's thread [empty queued call]", QueueNothing)
+        ->Iterations(kQueueIterations);
+    summary.AddTime("tape queue on the key's thread", "tape queue on the key's thread",
+                    "tape queue on the key's thread [empty queued call]", kMaxQueue);
+    benchmark::RegisterBenchmark("tape append, one line", AppendLine);
+    benchmark::RegisterBenchmark("tape append, one line [open, write, close]", AppendLineFloor);
+    // On the store's thread, amortised over the trims: well below the time
+    // between two keys.
+    summary.AddTime("tape append, one line", "tape append, one line", "tape append, one line [open, write, close]",
+                    kMaxAppend);
+    benchmark::RegisterBenchmark("tape line of 10 MB field", LineOfField)->Unit(benchmark::kMillisecond);
+    summary.AddFigure("tape line of 10 MB field", "tape line of 10 MB field", "copy of a 10 MB field");
+
+    CSummaryReporter reporter(summary, isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                               : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return WriteSummaryRows(summary, strRows);
+}

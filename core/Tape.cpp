@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
+#include "core/Tape.h"
+
+#include "text/Cp1252.h"
+#include "text/EscapedText.h"
+
+namespace
+{
+struct OPERATION
+{
+    int nOp;
+    std::string_view strWord;
+    std::string_view strCaption;
+};
+
+constexpr OPERATION kOperations[] = {
+    { OP_ADD, "add", "+" },
+    { OP_SUBTRACT, "subtract", "-" },
+    { OP_MULTIPLY, "multiply", "\u00D7" },
+    { OP_DIVIDE, "divide", "\u00F7" },
+    { OP_ROOT, "root", "Root" },
+    { OP_POWER, "power", "Pow" },
+};
+
+const OPERATION* FindOperation(int nOp)
+{
+    for (const OPERATION& op : kOperations)
+        if (op.nOp == nOp)
+            return &op;
+    return nullptr;
+}
+
+// A text for the readable line: UTF-8, controls as spaces.
+void AppendShown(std::string& strOut, std::string_view strText)
+{
+    for (const char ch : strText)
+    {
+        const char32_t u = Cp1252::ToUnicode(static_cast<unsigned char>(ch));
+        EscapedText::AppendUtf8(strOut, EscapedText::IsControl(u) ? U' ' : u);
+    }
+}
+
+void AppendShownPair(std::string& strOut, const CTapePair& pair)
+{
+    std::string strScratch;
+    const std::string_view strValue = pair.View(true, strScratch);
+    if (!strValue.empty())
+    {
+        AppendShown(strOut, strValue);
+        strOut += ' ';
+    }
+    std::string strErrorScratch;
+    const std::string_view strError = pair.View(false, strErrorScratch);
+    if (!strError.empty())
+    {
+        strOut += "\u00B1 ";
+        AppendShown(strOut, strError);
+        strOut += ' ';
+    }
+}
+
+void AppendCsvField(std::string& strOut, std::string_view strText)
+{
+    if (strText.find_first_of(",\"\r\n") == std::string_view::npos)
+    {
+        Tape::AppendUtf8(strOut, strText);
+        return;
+    }
+    strOut += '"';
+    for (const char ch : strText)
+    {
+        if (ch == '"')
+            strOut += '"';
+        Tape::AppendUtf8(strOut, std::string_view(&ch, 1));
+    }
+    strOut += '"';
+}
+
+void AppendCsvPair(std::string& strOut, const CTapePair& pair)
+{
+    std::string strScratch;
+    AppendCsvField(strOut, pair.View(true, strScratch));
+    strOut += ',';
+    AppendCsvField(strOut, pair.View(false, strScratch));
+}
+} // namespace
+
+CTapePair CTapePair::FromTexts(std::string strValue, std::string strError)
+{
+    CTapePair pair;
+    pair.m_pTexts = std::make_shared<const TEXTS>(TEXTS{ std::move(strValue), std::move(strError) });
+    return pair;
+}
+
+CTapePair CTapePair::FromResult(const CUncertain& result)
+{
+    CTapePair pair;
+    pair.m_result = result;
+    return pair;
+}
+
+std::string_view CTapePair::View(bool bValuePart, std::string& strScratch) const
+{
+    if (!m_pTexts)
+    {
+        strScratch = m_result.FormatPart(bValuePart);
+        return strScratch;
+    }
+    return bValuePart ? m_pTexts->strValue : m_pTexts->strError;
+}
+
+std::string CTapePair::Text(bool bValuePart) const
+{
+    std::string strScratch;
+    const std::string_view str = View(bValuePart, strScratch);
+    return str.data() == strScratch.data() ? std::move(strScratch) : std::string(str);
+}
+
+bool CTapePair::operator==(const CTapePair& other) const
+{
+    if (m_pTexts == other.m_pTexts && m_pTexts)
+        return true;
+    std::string a, b;
+    if (View(true, a) != other.View(true, b))
+        return false;
+    return View(false, a) == other.View(false, b);
+}
+
+std::string_view Tape::OperationWord(int nOp)
+{
+    const OPERATION* pOp = FindOperation(nOp);
+    return pOp ? pOp->strWord : std::string_view();
+}
+
+std::string_view Tape::OperationCaption(int nOp)
+{
+    const OPERATION* pOp = FindOperation(nOp);
+    return pOp ? pOp->strCaption : std::string_view();
+}
+
+int Tape::OperationFromWord(std::string_view strWord)
+{
+    for (const OPERATION& op : kOperations)
+        if (op.strWord == strWord)
+            return op.nOp;
+    return OP_NONE;
+}
+
+std::string Tape::ReadableText(const CTapeEntry& entry)
+{
+    std::string str;
+    AppendShownPair(str, entry.first);
+    str += OperationCaption(entry.nOp);
+    str += ' ';
+    AppendShownPair(str, entry.second);
+    str += "= ";
+    AppendShownPair(str, entry.result);
+    str.pop_back(); // the space after the last text
+    return str;
+}
+
+std::string_view Tape::CsvHeader()
+{
+    return "value,error,operation,operand value,operand error,result value,result error\r\n";
+}
+
+void Tape::AppendCsvRow(std::string& strOut, const CTapeEntry& entry)
+{
+    AppendCsvPair(strOut, entry.first);
+    strOut += ',';
+    strOut += OperationWord(entry.nOp);
+    strOut += ',';
+    AppendCsvPair(strOut, entry.second);
+    strOut += ',';
+    AppendCsvPair(strOut, entry.result);
+    strOut += "\r\n";
+}
+
+void Tape::AppendUtf8(std::string& strOut, std::string_view strText)
+{
+    for (const char ch : strText)
+    {
+        if (static_cast<unsigned char>(ch) < 0x80)
+            strOut += ch;
+        else
+            EscapedText::AppendUtf8(strOut, Cp1252::ToUnicode(static_cast<unsigned char>(ch)));
+    }
+}
