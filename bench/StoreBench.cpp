@@ -63,7 +63,7 @@ void CaptureKeyed(benchmark::State& state)
     CAPTURE capture{ CTapePair::FromTexts("12.5", "0.3"), "4", "0", Parsed("12.5", "0.3").Multiply(Parsed("4", "0")) };
     for (auto _ : state)
     {
-        CTapeEntry entry{ capture.first, OP_MULTIPLY,
+        CTapeEntry entry{ capture.first, Operation::Multiply,
                           CTapePair::FromTexts(std::move(capture.strValue), std::move(capture.strError)),
                           CTapePair::FromResult(capture.result) };
         benchmark::DoNotOptimize(&entry);
@@ -81,7 +81,7 @@ void CaptureField(benchmark::State& state)
     std::optional<CTapeEntry> entry;
     for (auto _ : state)
     {
-        entry.emplace(capture.first, OP_ADD,
+        entry.emplace(capture.first, Operation::Add,
                       CTapePair::FromTexts(std::move(capture.strValue), std::move(capture.strError)),
                       CTapePair::FromResult(capture.result));
         benchmark::DoNotOptimize(&*entry);
@@ -95,7 +95,7 @@ void CaptureField(benchmark::State& state)
 
 CTapeEntry KeyedEntry(std::string strOperand)
 {
-    return { CTapePair::FromTexts("12.5", "0.3"), OP_MULTIPLY, CTapePair::FromTexts(std::move(strOperand), "0"),
+    return { CTapePair::FromTexts("12.5", "0.3"), Operation::Multiply, CTapePair::FromTexts(std::move(strOperand), "0"),
              CTapePair::FromResult(Parsed("12.5", "0.3").Multiply(Parsed("4", "0"))) };
 }
 

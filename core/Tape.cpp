@@ -10,21 +10,21 @@ namespace
 {
 struct OPERATION
 {
-    int nOp;
+    Operation nOp;
     std::string_view strWord;
     std::string_view strCaption;
 };
 
 constexpr OPERATION kOperations[] = {
-    { OP_ADD, "add", "+" },
-    { OP_SUBTRACT, "subtract", "-" },
-    { OP_MULTIPLY, "multiply", "\u00D7" },
-    { OP_DIVIDE, "divide", "\u00F7" },
-    { OP_ROOT, "root", "Root" },
-    { OP_POWER, "power", "Pow" },
+    { Operation::Add, "add", "+" },
+    { Operation::Subtract, "subtract", "-" },
+    { Operation::Multiply, "multiply", "\u00D7" },
+    { Operation::Divide, "divide", "\u00F7" },
+    { Operation::Root, "root", "Root" },
+    { Operation::Power, "power", "Pow" },
 };
 
-const OPERATION* FindOperation(int nOp)
+const OPERATION* FindOperation(Operation nOp)
 {
     for (const OPERATION& op : kOperations)
         if (op.nOp == nOp)
@@ -128,24 +128,24 @@ bool CTapePair::operator==(const CTapePair& other) const
     return View(false, a) == other.View(false, b);
 }
 
-std::string_view Tape::OperationWord(int nOp)
+std::string_view Tape::OperationWord(Operation nOp)
 {
     const OPERATION* pOp = FindOperation(nOp);
     return pOp ? pOp->strWord : std::string_view();
 }
 
-std::string_view Tape::OperationCaption(int nOp)
+std::string_view Tape::OperationCaption(Operation nOp)
 {
     const OPERATION* pOp = FindOperation(nOp);
     return pOp ? pOp->strCaption : std::string_view();
 }
 
-int Tape::OperationFromWord(std::string_view strWord)
+Operation Tape::OperationFromWord(std::string_view strWord)
 {
     for (const OPERATION& op : kOperations)
         if (op.strWord == strWord)
             return op.nOp;
-    return OP_NONE;
+    return Operation::None;
 }
 
 std::string Tape::ReadableText(const CTapeEntry& entry)

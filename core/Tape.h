@@ -53,12 +53,12 @@ private:
     CUncertain m_result;
 };
 
-// first op second = result, the operation one of OP_ADD to OP_POWER; for a
+// first op second = result, the operation one of Add to Power; for a
 // root or a power the second pair is the n the engine read.
 struct CTapeEntry
 {
     CTapePair first;
-    int nOp = OP_ADD;
+    Operation nOp = Operation::Add;
     CTapePair second;
     CTapePair result;
 
@@ -72,11 +72,11 @@ constexpr int kLength = 1000;
 
 // The operation's word in the tape's file and CSV ("add" … "power"), and
 // its key's caption in the entry's text ("+", "-", "×", "÷", "Root", "Pow",
-// UTF-8); empty for a code that is not an operation.
-std::string_view OperationWord(int nOp);
-std::string_view OperationCaption(int nOp);
-// The code of a word, or OP_NONE.
-int OperationFromWord(std::string_view strWord);
+// UTF-8); empty for Operation::None.
+std::string_view OperationWord(Operation nOp);
+std::string_view OperationCaption(Operation nOp);
+// The operation of a word, or Operation::None.
+Operation OperationFromWord(std::string_view strWord);
 
 // The entry as people read it, UTF-8: "12.5 ± 0.3 × 4 ± 0 = 50.0 ± 1.2".
 // Each text is shown as it stands, with the field's controls (a pasted tab

@@ -163,7 +163,7 @@ TapeRest ReadTornLine(std::string_view strLine)
         {
             if (!fields[i].empty() && !IsWord(fields[i]))
                 return TapeRest::Damaged;
-            if (!bLast && Tape::OperationFromWord(fields[i]) == OP_NONE)
+            if (!bLast && Tape::OperationFromWord(fields[i]) == Operation::None)
                 return TapeRest::Newer;
             continue;
         }
@@ -233,8 +233,8 @@ TapeFile::LineKind TapeFile::ReadLine(std::string_view strLine, CTapeEntry& entr
     for (int i = 0; i < 6; ++i)
         if (DecodeText(fields[kTextFields[i]], texts[i]) != Verdict::Valid)
             return LineKind::Damaged;
-    const int nOp = Tape::OperationFromWord(fields[3]);
-    if (nOp == OP_NONE)
+    const Operation nOp = Tape::OperationFromWord(fields[3]);
+    if (nOp == Operation::None)
         return IsWord(fields[3]) ? LineKind::Newer : LineKind::Damaged;
     entry.first = CTapePair::FromTexts(std::move(texts[0]), std::move(texts[1]));
     entry.nOp = nOp;

@@ -26,7 +26,7 @@ CUncertain Parsed(std::string_view strValue, std::string_view strError)
     return u;
 }
 
-CTapeEntry Entry(CTapePair first, int nOp, CTapePair second, CTapePair result)
+CTapeEntry Entry(CTapePair first, Operation nOp, CTapePair second, CTapePair result)
 {
     return CTapeEntry{ std::move(first), nOp, std::move(second), std::move(result) };
 }
@@ -74,24 +74,24 @@ TEST(TapeEntry, IsShownAsTextAsFileLineAndAsCsv)
     const SHOWN_CASE cases[] = {
         // 50 × (0.3 ÷ 12.5) falls just below 1.2 in doubles; the shown
         // digits are those it means.
-        { "result kept as its pair", Entry(Texts("12.5", "0.3"), OP_MULTIPLY, Texts("4", "0"), CTapePair::FromResult(product)),
+        { "result kept as its pair", Entry(Texts("12.5", "0.3"), Operation::Multiply, Texts("4", "0"), CTapePair::FromResult(product)),
           "12.5 \u00B1 0.3 \u00D7 4 \u00B1 0 = 50.0 \u00B1 1.2", "e\t12.5\t0.3\tmultiply\t4\t0\t50.0\t1.2\n",
           "12.5,0.3,multiply,4,0,50.0,1.2\r\n" },
-        { "empty texts", Entry(Texts("1.000", ""), OP_DIVIDE, Texts("3", ""), CTapePair::FromResult(third)),
+        { "empty texts", Entry(Texts("1.000", ""), Operation::Divide, Texts("3", ""), CTapePair::FromResult(third)),
           "1.000 \u00F7 3 = 0.333 \u00B1 0.000", "e\t1.000\t\tdivide\t3\t\t0.333\t0.000\n",
           "1.000,,divide,3,,0.333,0.000\r\n" },
-        { "root, n without an error", Entry(Texts("4", "1"), OP_ROOT, Texts("0.5", ""), CTapePair::FromResult(root)),
+        { "root, n without an error", Entry(Texts("4", "1"), Operation::Root, Texts("0.5", ""), CTapePair::FromResult(root)),
           "4 \u00B1 1 Root 0.5 = 16 \u00B1 8", "e\t4\t1\troot\t0.5\t\t16\t8\n", "4,1,root,0.5,,16,8\r\n" },
-        { "non-finite", Entry(Texts("1", ""), OP_DIVIDE, Texts("0", ""), CTapePair::FromResult(infinite)),
+        { "non-finite", Entry(Texts("1", ""), Operation::Divide, Texts("0", ""), CTapePair::FromResult(infinite)),
           "1 \u00F7 0 = inf \u00B1 nan", "e\t1\t\tdivide\t0\t\tinf\tnan\n", "1,,divide,0,,inf,nan\r\n" },
-        { "nothing keyed", Entry(Texts("5", ""), OP_ADD, Texts("", ""), Texts("5", "0")), "5 + = 5 \u00B1 0",
+        { "nothing keyed", Entry(Texts("5", ""), Operation::Add, Texts("", ""), Texts("5", "0")), "5 + = 5 \u00B1 0",
           "e\t5\t\tadd\t\t\t5\t0\n", "5,,add,,,5,0\r\n" },
-        { "error without a value", Entry(Texts("", ".1"), OP_SUBTRACT, Texts("-2", "0"), Texts("2", "0.1")),
+        { "error without a value", Entry(Texts("", ".1"), Operation::Subtract, Texts("-2", "0"), Texts("2", "0.1")),
           "\u00B1 .1 - -2 \u00B1 0 = 2 \u00B1 0.1", "e\t\t.1\tsubtract\t-2\t0\t2\t0.1\n", ",.1,subtract,-2,0,2,0.1\r\n" },
-        { "pasted controls", Entry(Texts("1\t2\n3\r", "\\"), OP_POWER, Texts("2", "\x01\x7F"), Texts("1", "0")),
+        { "pasted controls", Entry(Texts("1\t2\n3\r", "\\"), Operation::Power, Texts("2", "\x01\x7F"), Texts("1", "0")),
           "1 2 3  \u00B1 \\ Pow 2 \u00B1    = 1 \u00B1 0", "e\t1\\t2\\n3\\r\t\\\\\tpower\t2\t\\x01\\x7F\t1\t0\n",
           "\"1\t2\n3\r\",\\,power,2,\x01\x7F,1,0\r\n" },
-        { "characters of the code page", Entry(Texts("\x80 5", "\xB1\x81"), OP_ADD, Texts("\"a,b\"", "\xE9"), Texts("0", "0")),
+        { "characters of the code page", Entry(Texts("\x80 5", "\xB1\x81"), Operation::Add, Texts("\"a,b\"", "\xE9"), Texts("0", "0")),
           "\u20AC 5 \u00B1 \u00B1  + \"a,b\" \u00B1 \u00E9 = 0 \u00B1 0", "e\t\u20AC 5\t\u00B1\\x81\tadd\t\"a,b\"\t\u00E9\t0\t0\n",
           "\u20AC 5,\u00B1\u0081,add,\"\"\"a,b\"\"\",\u00E9,0,0\r\n" },
     };
@@ -126,8 +126,8 @@ TEST(TapeFile, ReadsBackEveryByteOfEveryText)
         strAll += static_cast<char>(i);
     std::mt19937 random(21);
     std::vector<CTapeEntry> entries = {
-        Entry(Texts(strAll, ""), OP_ADD, Texts("", strAll), Texts("\\x41\\", "\\\\n")),
-        Entry(CTapePair(), OP_ROOT, CTapePair(), CTapePair::FromResult(Parsed("-0.0", "1e400"))),
+        Entry(Texts(strAll, ""), Operation::Add, Texts("", strAll), Texts("\\x41\\", "\\\\n")),
+        Entry(CTapePair(), Operation::Root, CTapePair(), CTapePair::FromResult(Parsed("-0.0", "1e400"))),
     };
     for (int i = 0; i < 50; ++i)
     {
@@ -135,7 +135,7 @@ TEST(TapeFile, ReadsBackEveryByteOfEveryText)
         for (std::string& str : texts)
             for (size_t n = random() % 12; n > 0; --n)
                 str += static_cast<char>(random() % 4 == 0 ? random() % 256 : "\\\t\n\r0.5-"[random() % 8]);
-        entries.push_back(Entry(Texts(texts[0], texts[1]), OP_ADD + static_cast<int>(random() % 6),
+        entries.push_back(Entry(Texts(texts[0], texts[1]), static_cast<Operation>(static_cast<int>(Operation::Add) + random() % 6),
                                 Texts(texts[2], texts[3]), Texts(texts[4], texts[5])));
     }
     const std::string strFile = File(entries);
@@ -151,7 +151,7 @@ TEST(TapeFile, KeepsTheNewestEntries)
 {
     std::vector<CTapeEntry> entries;
     for (int i = 0; i < 5; ++i)
-        entries.push_back(Entry(Texts(std::to_string(i), ""), OP_ADD, Texts("1", ""), Texts(std::to_string(i + 1), "0")));
+        entries.push_back(Entry(Texts(std::to_string(i), ""), Operation::Add, Texts("1", ""), Texts(std::to_string(i + 1), "0")));
     const std::string strFile = File(entries);
     const CTapeRead read = TapeFile::Read(strFile, 2);
     ASSERT_EQ(2u, read.entries.size());
@@ -243,8 +243,8 @@ TEST(TapeFile, ReadsAHeaderOnlyOfItsOwnVersion)
 // the torn last line, and the entries before it are all there.
 TEST(TapeFile, EveryBeginningOfALineIsTorn)
 {
-    const CTapeEntry first = Entry(Texts("1", "0"), OP_ADD, Texts("2", "0"), Texts("3", "0"));
-    const CTapeEntry entry = Entry(Texts("\xB1\x80\\\t\x05", "0.1"), OP_POWER, Texts("2", ""), Texts("9.8", "1e400"));
+    const CTapeEntry first = Entry(Texts("1", "0"), Operation::Add, Texts("2", "0"), Texts("3", "0"));
+    const CTapeEntry entry = Entry(Texts("\xB1\x80\\\t\x05", "0.1"), Operation::Power, Texts("2", ""), Texts("9.8", "1e400"));
     const std::string strLine = Line(entry);
     for (size_t n = kHeader.size(); n < kHeader.size() + strLine.size(); ++n)
     {

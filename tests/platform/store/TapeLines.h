@@ -27,7 +27,7 @@ inline LINE_FORMAT Format()
 inline CTapeEntry Numbered(long long i)
 {
     std::string strError = i % 7 == 3 ? std::string(1 << 18, '5') : std::string("0.1");
-    return { CTapePair::FromTexts(std::to_string(i), std::move(strError)), OP_ADD, CTapePair::FromTexts("1", "0"),
+    return { CTapePair::FromTexts(std::to_string(i), std::move(strError)), Operation::Add, CTapePair::FromTexts("1", "0"),
              CTapePair::FromTexts(std::to_string(i + 1), "0.1") };
 }
 
