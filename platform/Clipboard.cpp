@@ -47,6 +47,13 @@ void AfxSetClipboardText(std::string_view str, QClipboard::Mode mode)
     pClipboard->setMimeData(new CTextMimeData(str), mode);
 }
 
+void AfxCopyToClipboardAndSelection(std::string_view strText)
+{
+    const std::string str = AfxFromQString(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size())));
+    AfxSetClipboardText(str, QClipboard::Clipboard);
+    AfxSetClipboardText(str, QClipboard::Selection);
+}
+
 bool AfxClipboardHasText(QClipboard::Mode mode)
 {
     const QMimeData* pData = QGuiApplication::clipboard()->mimeData(mode);

@@ -14,6 +14,10 @@
 
 void AfxSetClipboardText(std::string_view str, QClipboard::Mode mode = QClipboard::Clipboard);
 
+// Puts strText (UTF-8) on the clipboard and, where there is one, in the
+// primary selection, in the code page as a field's copy would be.
+void AfxCopyToClipboardAndSelection(std::string_view strText);
+
 // Whether the clipboard (or the selection) holds a text; nothing is converted.
 bool AfxClipboardHasText(QClipboard::Mode mode = QClipboard::Clipboard);
 

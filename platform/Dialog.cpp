@@ -109,6 +109,15 @@ std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view 
     return str;
 }
 
+void CDialog::ReplaceDlgItemText(int nID, std::string_view strText)
+{
+    CEdit* pEdit = GetEditCtrl(nID);
+    if (!pEdit)
+        return;
+    pEdit->SetSel(0, pEdit->GetWindowText().size());
+    pEdit->ReplaceSel(AfxFromQString(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()))));
+}
+
 bool CDialog::IsFocused(int nID) const
 {
     const QWidget* pItem = GetDlgItem(nID);

@@ -67,6 +67,11 @@ public:
     // and strCut after them when the text goes on.
     std::string GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut = {}) const;
 
+    // Replaces the whole text of edit control nID with strText (UTF-8) as
+    // the user's paste would: a character the code page lacks becomes "?",
+    // and one undo in the field takes it back.
+    void ReplaceDlgItemText(int nID, std::string_view strText);
+
     // Tells a screen reader strText (UTF-8), for a change it would not
     // otherwise hear of; nothing shows on the screen.
     void Announce(std::string_view strText);

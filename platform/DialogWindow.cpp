@@ -17,14 +17,14 @@
 #include "platform/edit/Edit.h"
 #include "platform/Icon.h"
 #include "platform/Menu.h"
+#include "platform/Translations.h"
 
 namespace
 {
 // A static text without SS_NOPREFIX shows "&&" as "&" and drops a lone "&",
 // which only marks a mnemonic.
-QString StaticText(const char* pszCaption, DWORD dwStyle)
+QString StaticText(const QString& strText, DWORD dwStyle)
 {
-    const QString strText = QString::fromUtf8(pszCaption ? pszCaption : "");
     if (dwStyle & SS_NOPREFIX)
         return strText;
     QString strShown;
@@ -60,7 +60,8 @@ Qt::WindowFlags WindowFlags(DWORD dwStyle)
 CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidget* pParent)
     : QDialog(pParent, WindowFlags(dlgTemplate.dwStyle)), m_dlg(dlg)
 {
-    setWindowTitle(QString::fromUtf8(dlgTemplate.pszCaption ? dlgTemplate.pszCaption : ""));
+    const char* pszContext = dlgTemplate.pszTextContext;
+    setWindowTitle(AfxTranslateText(pszContext, dlgTemplate.pszCaption));
     const QFont font = AfxDialogFont(dlgTemplate.pszFontName, dlgTemplate.nPointSize);
     setFont(font);
     m_units = AfxMeasureBaseUnits(font);
@@ -68,15 +69,17 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
     // Qt's tab order is the order of creation, which is template order.
     for (const DLGITEMTEMPLATE& item : dlgTemplate.items)
     {
-        QWidget* pWidget = CreateControl(item);
+        QWidget* pWidget = CreateControl(item, AfxTranslateText(pszContext, item.pszCaption));
         pWidget->setGeometry(AfxMapDialogRect(item.x, item.y, item.cx, item.cy, m_units));
         if (item.dwStyle & WS_DISABLED)
             pWidget->setEnabled(false);
         const char* pszName = item.pszAccessibleName ? item.pszAccessibleName : item.pszCaption;
         if (pszName)
-            pWidget->setAccessibleName(QString::fromUtf8(pszName));
+            pWidget->setAccessibleName(AfxTranslateText(pszContext, pszName));
         if (item.pszTooltip && *item.pszTooltip)
-            pWidget->setToolTip(QString::fromUtf8(item.pszTooltip));
+            pWidget->setToolTip(AfxTranslateText(pszContext, item.pszTooltip));
+        if (item.pszDescription)
+            pWidget->setAccessibleDescription(AfxTranslateText(pszContext, item.pszDescription));
         if (item.nID != IDC_STATIC)
         {
             pWidget->setObjectName(QString::number(item.nID));
@@ -92,7 +95,7 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
         resize(rcClient.size());
 }
 
-QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
+QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item, const QString& strCaption)
 {
     // A control without a tab stop is skipped by Tab but still takes the
     // focus when clicked.
@@ -101,7 +104,6 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
     {
     case CK_PUSHBUTTON:
     {
-        const QString strCaption = QString::fromUtf8(item.pszCaption ? item.pszCaption : "");
         auto* pButton = (item.dwStyle & BS_CHECKSTATE) ? new CCheckPushButton(strCaption, this) : new QPushButton(strCaption, this);
         pButton->setFocusPolicy(focus);
         // The focused button shows as the default, as Enter presses it.
@@ -123,7 +125,7 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item)
     }
     case CK_STATIC:
     {
-        auto* pLabel = new QLabel(StaticText(item.pszCaption, item.dwStyle), this);
+        auto* pLabel = new QLabel(StaticText(strCaption, item.dwStyle), this);
         pLabel->setTextFormat(Qt::PlainText);
         pLabel->setAlignment(((item.dwStyle & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         return pLabel;

@@ -49,7 +49,8 @@ protected:
     void reject() override;
 
 private:
-    QWidget* CreateControl(const DLGITEMTEMPLATE& item);
+    // strCaption: the item's caption as shown, in the user's language.
+    QWidget* CreateControl(const DLGITEMTEMPLATE& item, const QString& strCaption);
     bool HandleDialogKey(const QKeyEvent& event);
     void SendKeyboardContextMenu();
     void PressDefaultButton();

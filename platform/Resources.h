@@ -4,12 +4,15 @@
 // The program's resources as data: dialog templates, the string table,
 // icons and the version block. The program hands its table to the layer once
 // at start-up (AfxSetResourceTable); dialogs, icons and strings are found in
-// it by id. All texts are UTF-8.
+// it by id. All texts are UTF-8 and written in English; the layer shows each
+// in the language of the installed catalogues (platform/Translations.h),
+// looked up in the context AfxResourceTexts names for it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Afx.h"
 
@@ -60,6 +63,8 @@ struct DLGITEMTEMPLATE
     const char* pszAccessibleName; // what a screen reader says; nullptr: the caption
     UINT nIconID = 0;
     const char* pszTooltip = nullptr; // nullptr or empty: none
+    // What a screen reader says after the name; nullptr: the tooltip.
+    const char* pszDescription = nullptr;
 };
 
 struct DLGTEMPLATE
@@ -71,6 +76,8 @@ struct DLGTEMPLATE
     int nPointSize;
     DWORD dwStyle;
     std::span<const DLGITEMTEMPLATE> items; // template order is tab order
+    // The translation context of the dialog's texts (see AfxResourceTexts).
+    const char* pszTextContext = "Dialog";
 };
 
 struct STRINGRESOURCE
@@ -131,3 +138,22 @@ std::string AfxLoadString(UINT nID);
 
 // A text entry of the version block, or nullptr.
 const char* AfxGetVersionEntry(const char* pszKey);
+
+// The translation context of the string table's texts.
+inline constexpr const char* AFX_STRINGS_CONTEXT = "Strings";
+
+// A text of the table that the user reads or hears, in the translation
+// context it is looked up under, and where it is shown (for translators).
+struct RESOURCETEXT
+{
+    const char* pszContext;
+    const char* pszText;
+    std::string strWhere;
+};
+
+// Every such text of table, in table order: the dialogs' titles, captions,
+// names and descriptions for screen readers and tooltips, under each dialog's context, and
+// the strings, under AFX_STRINGS_CONTEXT. A text without a letter ("1",
+// "±") is the same in every language and left out; so is the version block,
+// which nobody reads.
+std::vector<RESOURCETEXT> AfxResourceTexts(const RESOURCETABLE& table);

@@ -16,6 +16,38 @@ QString AfxToQString(std::string_view str)
     return qstr;
 }
 
+std::string AfxToUtf8(std::string_view str)
+{
+    std::string strUtf8;
+    strUtf8.reserve(str.size());
+    for (char ch : str)
+    {
+        const char32_t chUnicode = Cp1252::ToUnicode(static_cast<unsigned char>(ch));
+        if (chUnicode < 0x80)
+            strUtf8 += static_cast<char>(chUnicode);
+        else if (chUnicode < 0x800)
+        {
+            strUtf8 += static_cast<char>(0xC0 | (chUnicode >> 6));
+            strUtf8 += static_cast<char>(0x80 | (chUnicode & 0x3F));
+        }
+        else
+        {
+            strUtf8 += static_cast<char>(0xE0 | (chUnicode >> 12));
+            strUtf8 += static_cast<char>(0x80 | ((chUnicode >> 6) & 0x3F));
+            strUtf8 += static_cast<char>(0x80 | (chUnicode & 0x3F));
+        }
+    }
+    return strUtf8;
+}
+
+bool AfxIsAscii(std::string_view str)
+{
+    unsigned char chAll = 0;
+    for (char ch : str)
+        chAll |= static_cast<unsigned char>(ch);
+    return chAll < 0x80;
+}
+
 std::string AfxFromQString(const QString& qstr)
 {
     // Written through a pointer: a paste may bring ten million characters.

@@ -16,5 +16,10 @@ class QString;
 QString AfxToQString(std::string_view str);
 std::string AfxFromQString(const QString& str);
 
+// The text in UTF-8, for the program's own UTF-8 texts above the code page.
+std::string AfxToUtf8(std::string_view str);
+// Whether every byte is ASCII, where a text and its UTF-8 are the same.
+bool AfxIsAscii(std::string_view str);
+
 // Whether str shows exactly the characters of qstr, without converting either.
 bool AfxIsSameText(const QString& qstr, std::string_view str);

@@ -96,6 +96,13 @@ QString AfxFindCatalogueLanguage(const QString& strCatalogue, const QStringList&
     return {};
 }
 
+QString AfxTranslateText(const char* pszContext, const char* pszText)
+{
+    if (!pszText)
+        return {};
+    return QCoreApplication::translate(pszContext, pszText);
+}
+
 std::string AfxTextLanguage(const std::string& strCatalogue)
 {
     return AfxFindCatalogueLanguage(QString::fromStdString(strCatalogue), AfxMessageLanguages()).toStdString();

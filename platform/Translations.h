@@ -35,6 +35,10 @@ QString AfxFindCatalogueLanguage(const QString& strCatalogue, const QStringList&
 // AfxInstallTranslations does: what the program's texts are shown in.
 std::string AfxTextLanguage(const std::string& strCatalogue);
 
+// pszText (UTF-8, English) in the installed catalogues' language, looked up
+// in pszContext; the text itself where they have none. Empty for nullptr.
+QString AfxTranslateText(const char* pszContext, const char* pszText);
+
 // Installs strCatalogue and Qt's own catalogue for the language that
 // AfxFindCatalogueLanguage chooses from the environment; once the
 // application object exists. Returns that language, empty for English.

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // How the keypad looks: one row a key, with its control id, caption, the
-// name a screen reader says, its tooltip and its place. What a key does is
+// name a screen reader says, its tooltip (and what a reader says of it) and
+// its place. What a key does is
 // core's key table (core/KeyTable.h); the window's template, the window's
 // command handlers, the tests and the benchmarks' baseline dialog all take
 // the keypad from here. Texts are UTF-8.
@@ -23,36 +24,46 @@ struct KEYPADKEY
     int nID;                   // the button's control id
     const char* pszCaption;    // what the button shows
     const char* pszSpokenName; // what a screen reader says
-    const char* pszTooltip;    // empty: none
+    const char* pszTooltip;    // what the key does, in a few words
     int x, y, cx, cy;          // dialog units
     DWORD dwStyle;
+    // What a screen reader says after the name, where the tooltip would
+    // repeat it; nullptr: the tooltip.
+    const char* pszDescription = nullptr;
 };
 
-// In the window's template (and tab) order.
+// In the window's template (and tab) order. A tooltip says what the key does
+// without its name, which the caption shows and a screen reader says first.
 inline constexpr KEYPADKEY kKeypad[] = {
-    // key               id    caption   spoken as          tooltip  left, top, width, height  styles
-    { Key::Digit1,       1003, "1",      "one",             "",       35,  30, 15, 15, WS_TABSTOP },
-    { Key::Digit2,       1004, "2",      "two",             "",       55,  30, 15, 15, WS_TABSTOP },
-    { Key::Digit3,       1005, "3",      "three",           "",       75,  30, 15, 15, WS_TABSTOP },
-    { Key::Digit4,       1006, "4",      "four",            "",       35,  50, 15, 15, WS_TABSTOP },
-    { Key::Digit5,       1007, "5",      "five",            "",       55,  50, 15, 15, WS_TABSTOP },
-    { Key::Digit6,       1008, "6",      "six",             "",       75,  50, 15, 15, WS_TABSTOP },
-    { Key::Digit7,       1009, "7",      "seven",           "",       35,  70, 15, 15, WS_TABSTOP },
-    { Key::Digit8,       1010, "8",      "eight",           "",       55,  70, 15, 15, WS_TABSTOP },
-    { Key::Digit9,       1011, "9",      "nine",            "",       75,  70, 15, 15, WS_TABSTOP },
-    { Key::Digit0,       1012, "0",      "zero",            "",       35,  90, 15, 15, WS_TABSTOP },
-    { Key::Add,          1013, "+",      "plus",            "",      101,  30, 20, 15, WS_TABSTOP },
-    { Key::Subtract,     1014, "-",      "minus",           "",      101,  50, 20, 15, WS_TABSTOP },
-    { Key::Multiply,     1015, "×",      "multiply",        "",      101,  70, 20, 15, WS_TABSTOP },
-    { Key::Divide,       1016, "÷",      "divide",          "",      101,  90, 20, 15, WS_TABSTOP },
-    { Key::Root,         1017, "Root",   "root",            "",        5,  50, 20, 15, WS_TABSTOP },
-    { Key::Equals,       1018, "=",      "equals",          "",       81, 110, 40, 15, WS_TABSTOP | BS_DEFPUSHBUTTON },
-    { Key::Point,        1019, ".",      "decimal point",   "",       75,  90, 15, 15, WS_TABSTOP },
-    { Key::PlusMinus,    1020, "±",      "plus or minus",   "",       55,  90, 15, 15, WS_TABSTOP | BS_CHECKSTATE },
-    { Key::Clear,        1021, "Clear",  "clear",           "",        5,  30, 20, 15, WS_TABSTOP },
-    { Key::MemoryStore,  1023, "MS",     "memory store",    "",        5,  85, 20, 15, WS_TABSTOP },
-    { Key::MemoryRecall, 1024, "MR",     "memory recall",   "",        5, 100, 20, 15, WS_TABSTOP },
-    { Key::Power,        1025, "Pow",    "power",           "",        5,  65, 20, 15, WS_TABSTOP },
+    // key               id    caption   spoken as          tooltip                                              left, top, width, height  styles
+    { Key::Digit1,       1003, "1",      "one",             "Appends this digit to the field",                    35,  30, 15, 15, WS_TABSTOP },
+    { Key::Digit2,       1004, "2",      "two",             "Appends this digit to the field",                    55,  30, 15, 15, WS_TABSTOP },
+    { Key::Digit3,       1005, "3",      "three",           "Appends this digit to the field",                    75,  30, 15, 15, WS_TABSTOP },
+    { Key::Digit4,       1006, "4",      "four",            "Appends this digit to the field",                    35,  50, 15, 15, WS_TABSTOP },
+    { Key::Digit5,       1007, "5",      "five",            "Appends this digit to the field",                    55,  50, 15, 15, WS_TABSTOP },
+    { Key::Digit6,       1008, "6",      "six",             "Appends this digit to the field",                    75,  50, 15, 15, WS_TABSTOP },
+    { Key::Digit7,       1009, "7",      "seven",           "Appends this digit to the field",                    35,  70, 15, 15, WS_TABSTOP },
+    { Key::Digit8,       1010, "8",      "eight",           "Appends this digit to the field",                    55,  70, 15, 15, WS_TABSTOP },
+    { Key::Digit9,       1011, "9",      "nine",            "Appends this digit to the field",                    75,  70, 15, 15, WS_TABSTOP },
+    { Key::Digit0,       1012, "0",      "zero",            "Appends this digit to the field",                    35,  90, 15, 15, WS_TABSTOP },
+    { Key::Add,          1013, "+",      "plus",            "Add: key in the second number, then =",             101,  30, 20, 15, WS_TABSTOP,
+      "key in the second number, then =" },
+    { Key::Subtract,     1014, "-",      "minus",           "Subtract: key in the second number, then =",        101,  50, 20, 15, WS_TABSTOP,
+      "key in the second number, then =" },
+    { Key::Multiply,     1015, "×",      "multiply",        "Multiply: key in the second number, then =",        101,  70, 20, 15, WS_TABSTOP,
+      "key in the second number, then =" },
+    { Key::Divide,       1016, "÷",      "divide",          "Divide: key in the second number, then =",          101,  90, 20, 15, WS_TABSTOP,
+      "key in the second number, then =" },
+    { Key::Root,         1017, "Root",   "root",            "n-th root: key in n, then =",                          5,  50, 20, 15, WS_TABSTOP,
+      "of degree n: key in n, then =" },
+    { Key::Equals,       1018, "=",      "equals",          "Shows the result; again repeats the operation",      81, 110, 40, 15, WS_TABSTOP | BS_DEFPUSHBUTTON },
+    { Key::Point,        1019, ".",      "decimal point",   "Starts the decimal places",                          75,  90, 15, 15, WS_TABSTOP },
+    { Key::PlusMinus,    1020, "±",      "plus or minus",   "Switches the keypad between value and error",        55,  90, 15, 15, WS_TABSTOP | BS_CHECKSTATE },
+    { Key::Clear,        1021, "Clear",  "clear",           "Empties both fields and forgets the operation",       5,  30, 20, 15, WS_TABSTOP },
+    { Key::MemoryStore,  1023, "MS",     "memory store",    "Store the value and its error in the memory",         5,  85, 20, 15, WS_TABSTOP },
+    { Key::MemoryRecall, 1024, "MR",     "memory recall",   "Puts the stored value and error back",                5, 100, 20, 15, WS_TABSTOP },
+    { Key::Power,        1025, "Pow",    "power",           "n-th power: key in n, then =",                         5,  65, 20, 15, WS_TABSTOP,
+      "with exponent n: key in n, then =" },
 };
 static_assert(EveryKeyHasOneRow<kKeypad>());
 

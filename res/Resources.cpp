@@ -18,13 +18,19 @@ namespace
 // (res/Vornic32.xpm, Vornic16.xpm), below as pixel arrays.
 
 // The controls around the keypad, first in the template (and tab) order.
+// Their tooltips say what each holds or does, as the keypad's do; a screen
+// reader, which says a field's name first, hears only the rest.
 constexpr DLGITEMTEMPLATE kFixedItems[] = {
-    // id              kind           caption   left, top, width, height  styles                              spoken as
-    { IDOK,            CK_PUSHBUTTON, "Exit",    55, 110, 20, 15, 0,                                          "exit" },
-    { IDC_VALUE,       CK_EDIT,       nullptr,    5,   5, 60, 15, WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, "value" },
-    { IDC_ERROR,       CK_EDIT,       nullptr,   76,   5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,  "error" },
+    // id              kind           caption   left, top, width, height  styles                              spoken as, icon, tooltip, description
+    { IDOK,            CK_PUSHBUTTON, "Exit",    55, 110, 20, 15, 0,                                          "exit", 0,
+      "Closes the calculator" },
+    { IDC_VALUE,       CK_EDIT,       nullptr,    5,   5, 60, 15, WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, "value", 0,
+      "The value; the decimal point is always .", "the decimal point is always ." },
+    { IDC_ERROR,       CK_EDIT,       nullptr,   76,   5, 45, 15, WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,  "error", 0,
+      "The error of the value; the decimal point is always .", "the decimal point is always ." },
     { IDC_STATIC,      CK_STATIC,     "±",       65,   5, 10, 15, SS_CENTER | WS_GROUP,                       nullptr },
-    { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy" },
+    { IDC_COPY,        CK_PUSHBUTTON, "Copy",    35, 110, 20, 15, WS_DISABLED | WS_TABSTOP,                   "copy", 0,
+      "Unused: Ctrl+Shift+C in a field copies value ± error" },
 };
 
 // The rows of first, then those of second.
@@ -47,7 +53,7 @@ constexpr auto kKeypadItems = [] {
     {
         const KEYPADKEY& key = kKeypad[n];
         items[n] = { key.nID, CK_PUSHBUTTON, key.pszCaption, key.x, key.y, key.cx, key.cy, key.dwStyle,
-                     key.pszSpokenName, 0, key.pszTooltip };
+                     key.pszSpokenName, 0, key.pszTooltip, key.pszDescription };
     }
     return items;
 }();
@@ -65,13 +71,17 @@ constexpr DLGITEMTEMPLATE kAboutItems[] = {
 
 constexpr DLGTEMPLATE kDialogs[] = {
     { IDD_VORNIC_DIALOG, "Kelvaro", 128, 130, "MS Sans Serif", 8,
-      DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_EX_APPWINDOW, kVornicItems },
+      DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_EX_APPWINDOW, kVornicItems, "Calculator" },
     { IDD_ABOUTBOX, "About Vornic", 217, 61, "MS Sans Serif", 8,
-      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems },
+      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems, "About box" },
 };
 
 constexpr STRINGRESOURCE kProgramStrings[] = {
     { IDS_ABOUTBOX, "&About Vornic..." },
+    { IDS_SPOKEN_BLANK, "blank" },
+    { IDS_HELP_TITLE, "Kelvaro Help" },
+    // the fields' menu item that copies both as one text
+    { IDS_COPY_PAIR, "Copy &value ± error" },
 };
 
 // The program's strings and then the dialog layer's.

@@ -8,6 +8,9 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_VORNIC_DIALOG 102
+#define IDS_SPOKEN_BLANK 103
+#define IDS_HELP_TITLE 104
+#define IDS_COPY_PAIR 105
 #define IDR_MAINFRAME 128
 
 // The system-menu item that opens the About box

@@ -3,8 +3,11 @@
 
 #include "ui/VornicDlg.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/Clipboard.h"
 #include "platform/DataExchange.h"
 #include "platform/edit/Edit.h"
 #include "platform/Menu.h"
@@ -13,6 +16,7 @@
 #include "res/Keypad.h"
 #include "res/resource.h"
 #include "ui/AboutDlg.h"
+#include "ui/PairText.h"
 
 // The system-menu command of the About box must leave the low four bits
 // free, and stay below the system's own commands.
@@ -67,11 +71,16 @@ bool CVornicDlg::OnInitDialog()
 
     // Numbers are read with a point, whatever the keypad's layout shows; a
     // field's change is noted so that a change the focus is not at is told.
+    // A result travels as one text: either field copies both, and a pasted
+    // pair fills both.
+    const std::string strCopyPair = AfxLoadString(IDS_COPY_PAIR);
     for (int nField : { 0, 1 })
         if (CEdit* pEdit = GetEditCtrl(nField == 0 ? IDC_VALUE : IDC_ERROR))
         {
             pEdit->SetKeypadDecimal(".");
             pEdit->SetChangeHandler([this, nField] { m_bChanged[nField] = true; });
+            pEdit->SetExtraCommand(strCopyPair, "Ctrl+Shift+C", [this] { OnCopyPair(); });
+            pEdit->SetPasteHandler([this](std::string_view strText) { return OnPastePair(strText); });
         }
 
     // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.
@@ -104,7 +113,7 @@ std::string CVornicDlg::Spoken(int nID) const
     const std::string str = GetDlgItemText(nID, kMaxSpoken, "…");
     // An empty field is heard as "blank", as a screen reader says of an
     // empty line, rather than as nothing around the "±".
-    return str.empty() ? "blank" : str;
+    return str.empty() ? AfxLoadString(IDS_SPOKEN_BLANK) : str;
 }
 
 void CVornicDlg::OnKey(Key nKey)
@@ -120,7 +129,29 @@ void CVornicDlg::OnKey(Key nKey)
     const bool bResult = nAction == KeyAction::Equals || nAction == KeyAction::MemoryRecall || nAction == KeyAction::Clear;
     const bool bUnheard = (m_bChanged[0] && !IsFocused(IDC_VALUE)) || (m_bChanged[1] && !IsFocused(IDC_ERROR));
     if (bResult || bUnheard)
-        Announce(Spoken(IDC_VALUE) + " ± " + Spoken(IDC_ERROR));
+        AnnounceFields();
+}
+
+void CVornicDlg::AnnounceFields()
+{
+    Announce(Spoken(IDC_VALUE) + " ± " + Spoken(IDC_ERROR));
+}
+
+void CVornicDlg::OnCopyPair()
+{
+    AfxCopyToClipboardAndSelection(JoinPair(GetDlgItemText(IDC_VALUE, SIZE_MAX), GetDlgItemText(IDC_ERROR, SIZE_MAX)));
+}
+
+bool CVornicDlg::OnPastePair(std::string_view strText)
+{
+    const std::optional<PAIRTEXT> pair = SplitPair(strText);
+    if (!pair)
+        return false;
+    ReplaceDlgItemText(IDC_VALUE, pair->strValue);
+    ReplaceDlgItemText(IDC_ERROR, pair->strError);
+    // The field with the focus is heard changing; the other one is not.
+    AnnounceFields();
+    return true;
 }
 
 void CVornicDlg::ShowEntryField()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Engine.h"
 #include "core/KeyTable.h"
@@ -38,6 +39,13 @@ private:
     // Every keypad button: its key's engine action.
     void OnKey(Key nKey);
     void ShowEntryField();
+    // Both fields as one text "value ± error" on the clipboard and in the
+    // primary selection.
+    void OnCopyPair();
+    // A pasted "value ± error" fills both fields; false for any other text.
+    bool OnPastePair(std::string_view strText);
+    // Tells a screen reader both fields.
+    void AnnounceFields();
     // What a screen reader is told of field nID.
     std::string Spoken(int nID) const;
 

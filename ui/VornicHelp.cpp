@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/Translations.h"
+#include "res/resource.h"
 #include "ui/Manual.h"
 #include "ui/Vornic.h"
 
@@ -29,7 +30,7 @@ void CVornicApp::WinHelp(DWORD dwData, UINT)
     std::vector<std::string> languages;
     if (const std::string strLanguage = AfxTextLanguage(m_strCatalogue); !strLanguage.empty())
         languages.push_back(strLanguage);
-    const HELPWINDOWTEXTS texts { "Kelvaro Help" };
+    const HELPWINDOWTEXTS texts { AfxLoadString(IDS_HELP_TITLE) };
     for (const std::string& strFile : ManualCandidates(folders, languages))
         if (AfxShowHelpWindow(strFile, ManualTopic(dwData), texts))
             return;

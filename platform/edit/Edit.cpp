@@ -170,9 +170,23 @@ void CEdit::Copy() const
 
 void CEdit::Paste()
 {
-    const std::string str = AfxGetClipboardText();
-    if (!str.empty())
-        Replace(SelStart(), SelEnd(), str, UK_OTHER);
+    PasteText(SelStart(), SelEnd(), AfxGetClipboardText());
+}
+
+void CEdit::PasteText(size_t nStart, size_t nEnd, const std::string& str)
+{
+    if (str.empty())
+        return;
+    // Most pastes are ASCII, which is its own UTF-8: a paste of megabytes is
+    // not copied for the look.
+    if (m_onPaste && m_onPaste(AfxIsAscii(str) ? std::string_view(str) : std::string_view(AfxToUtf8(str))))
+        return;
+    Replace(nStart, nEnd, str, UK_OTHER);
+}
+
+void CEdit::SetExtraCommand(std::string strText, std::string strKey, std::function<void()> fn)
+{
+    m_extra = { std::move(strText), QKeySequence(QString::fromStdString(strKey), QKeySequence::PortableText), std::move(fn) };
 }
 
 void CEdit::Clear()

@@ -17,7 +17,8 @@
 // scrolling that keeps the caret in view, and a screen reader's interface
 // (EditAccessible.h). Pasted newlines and tabs are kept as they are and
 // shown as spaces. It knows nothing of dialogs: Enter, Esc and Tab reach the
-// window untouched.
+// window untouched. Its owner may add one command to the menu, with a key,
+// and look at each paste first (SetExtraCommand, SetPasteHandler).
 //
 // This header is the control's one face: the dialog layer and the tests
 // outside platform/edit/ include only it.
@@ -28,6 +29,7 @@
 #include <string_view>
 
 #include <QBasicTimer>
+#include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
 
@@ -75,6 +77,17 @@ public:
 
     // Called each time the text has been set or changed, by any means.
     void SetChangeHandler(std::function<void()> fn) { m_onChange = std::move(fn); }
+
+    // Called with each text about to be pasted (the paste keys, the menu, a
+    // middle click), in UTF-8 and already in the code page (a character it
+    // lacks is "?"); when it returns true it has dealt with the text and the
+    // control inserts nothing.
+    void SetPasteHandler(std::function<bool(std::string_view strText)> fn) { m_onPaste = std::move(fn); }
+
+    // One more command for the owner: an item at the end of the context menu
+    // with the text strText (UTF-8, "&" before its access key), and the key
+    // strKey in Qt's portable form ("Ctrl+Shift+C"), both calling fn.
+    void SetExtraCommand(std::string strText, std::string strKey, std::function<void()> fn);
 
     // What the keypad's decimal key types, whatever the keyboard layout
     // gives it; empty (the default): what the layout gives.
@@ -159,6 +172,8 @@ private:
     void GetWordAt(size_t n, size_t& nStart, size_t& nEnd) const;
 
     bool HandleKey(const QKeyEvent& event);
+    // Pastes str at nStart..nEnd, unless the paste handler takes it.
+    void PasteText(size_t nStart, size_t nEnd, const std::string& str);
     bool IsTypedText(const QKeyEvent& event) const;
 
     DWORD m_dwStyle;
@@ -168,6 +183,14 @@ private:
     bool m_bModified = false;
     std::function<void()> m_onChange;
     std::string m_strKeypadDecimal;
+    std::function<bool(std::string_view)> m_onPaste;
+    struct EXTRACOMMAND
+    {
+        std::string strText;
+        QKeySequence key;
+        std::function<void()> fn;
+    };
+    EXTRACOMMAND m_extra;
     UNDO m_undo;
     bool m_bUndoIsRedo = false; // the last change was an Undo
 

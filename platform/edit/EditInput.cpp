@@ -235,7 +235,9 @@ bool CEdit::HandleKey(const QKeyEvent& event)
             SetPrimarySelection();
         return true;
     }
-    if (event.matches(QKeySequence::SelectAll))
+    if (m_extra.fn && !m_extra.key.isEmpty() && QKeySequence(event.keyCombination()) == m_extra.key)
+        m_extra.fn();
+    else if (event.matches(QKeySequence::SelectAll))
     {
         SelectRange(0, m_strText.size());
         SetPrimarySelection();
@@ -362,9 +364,7 @@ void CEdit::mouseReleaseEvent(QMouseEvent* pEvent)
     }
     else if (pEvent->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
     {
-        const std::string str = AfxGetClipboardText(QClipboard::Selection);
-        if (!str.empty())
-            Replace(m_nCaret, m_nCaret, str, UK_OTHER);
+        PasteText(m_nCaret, m_nCaret, AfxGetClipboardText(QClipboard::Selection));
     }
 }
 
@@ -398,6 +398,15 @@ void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
     QAction* pDelete = menu.addAction(QString::fromStdString(AfxLoadString(AFX_IDS_EDIT_DELETE)));
     menu.addSeparator();
     QAction* pSelectAll = menu.addAction(MenuText(AFX_IDS_EDIT_SELECT_ALL, QKeySequence::SelectAll));
+    QAction* pExtra = nullptr;
+    if (m_extra.fn)
+    {
+        menu.addSeparator();
+        QString strText = QString::fromStdString(m_extra.strText);
+        if (!m_extra.key.isEmpty())
+            strText += u'\t' + m_extra.key.toString(QKeySequence::NativeText);
+        pExtra = menu.addAction(strText);
+    }
     pUndo->setEnabled(CanUndo());
     pCut->setEnabled(HasSel());
     pCopy->setEnabled(HasSel());
@@ -425,4 +434,6 @@ void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
         SelectRange(0, m_strText.size());
         SetPrimarySelection();
     }
+    else if (pChosen && pChosen == pExtra)
+        m_extra.fn();
 }

@@ -135,7 +135,7 @@ TEST(TapeFile, ReadsBackEveryByteOfEveryText)
         for (std::string& str : texts)
             for (size_t n = random() % 12; n > 0; --n)
                 str += static_cast<char>(random() % 4 == 0 ? random() % 256 : "\\\t\n\r0.5-"[random() % 8]);
-        entries.push_back(Entry(Texts(texts[0], texts[1]), static_cast<Operation>(static_cast<int>(Operation::Add) + random() % 6),
+        entries.push_back(Entry(Texts(texts[0], texts[1]), static_cast<Operation>(static_cast<int>(Operation::Add) + static_cast<int>(random() % 6)),
                                 Texts(texts[2], texts[3]), Texts(texts[4], texts[5])));
     }
     const std::string strFile = File(entries);

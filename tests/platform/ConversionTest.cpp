@@ -62,6 +62,11 @@ private slots:
         const QString qstr = AfxToQString(str);
         QCOMPARE(qstr.size(), qsizetype(256));
         QCOMPARE(AfxFromQString(qstr), str);
+        // UTF-8 straight from the code page, as Qt would encode each character.
+        QCOMPARE(QByteArray::fromStdString(AfxToUtf8(str)), qstr.toUtf8());
+        QVERIFY(!AfxIsAscii(str));
+        QVERIFY(AfxIsAscii(str.substr(0, 128)));
+        QVERIFY(!AfxIsAscii(str.substr(127, 2)));
     }
 
     void SameTextComparesCharacters_data()

@@ -7,6 +7,7 @@
 // hand-typed texts, must end with the same fields, operations, registers and
 // memory: whatever the window does with odd input, it adds nothing of its own.
 #include <bit>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -21,11 +22,13 @@
 #include "core/KeyTable.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 #include "res/Resources.h"
 #include "res/Keypad.h"
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "tools/KeyText.h"
+#include "ui/PairText.h"
 #include "ui/Vornic.h"
 #include "ui/VornicDlg.h"
 
@@ -170,7 +173,16 @@ private:
         QApplication::clipboard()->setText(str);
         QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
-        TypeIntoMirror(nID, KeyText::FromUtf8(str.toStdString()));
+        // A text of the form "value ± error" fills both fields; the window
+        // sees the pasted text in the code page, as the field would take it.
+        const std::string strBytes = KeyText::FromUtf8(str.toStdString());
+        if (const std::optional<PAIRTEXT> pair = SplitPair(AfxToQString(strBytes).toStdString()))
+        {
+            TypeIntoMirror(IDC_VALUE, KeyText::FromUtf8(pair->strValue));
+            TypeIntoMirror(IDC_ERROR, KeyText::FromUtf8(pair->strError));
+        }
+        else
+            TypeIntoMirror(nID, strBytes);
     }
 
     void BackspaceAtEnd()

@@ -147,6 +147,11 @@ private slots:
             QVERIFY2(QByteArray(pItem->pszCaption) == QByteArray(row.pszCaption) && *row.pszCaption, what);
             QVERIFY2(pItem->pszAccessibleName && QByteArray(pItem->pszAccessibleName) == row.pszSpokenName, what);
             QVERIFY2(pItem->dwStyle & WS_TABSTOP, what);
+            // Every key says what it does; a screen reader's text, where one
+            // is given, goes with it.
+            QVERIFY2(pItem->pszTooltip && *pItem->pszTooltip && QByteArray(pItem->pszTooltip) == row.pszTooltip, what);
+            QVERIFY2(bool(pItem->pszDescription) == bool(row.pszDescription), what);
+            QVERIFY2(!row.pszDescription || QByteArray(pItem->pszDescription) == row.pszDescription, what);
             QVERIFY2(bool(pItem->dwStyle & BS_DEFPUSHBUTTON) == (key.nKey == Key::Equals), what);
             QVERIFY2(bool(pItem->dwStyle & BS_CHECKSTATE) == (key.nKey == Key::PlusMinus), what);
         }

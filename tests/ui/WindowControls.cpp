@@ -6,11 +6,13 @@
 // from outside (AT-SPI, a desktop session), so that they take the keypad
 // from its table and not from a copy:
 //
-//   kind <TAB> id <TAB> token <TAB> spoken name <TAB> flags
+//   kind <TAB> id <TAB> token <TAB> spoken name <TAB> flags <TAB> description
 //
 // kind is button, edit, static or icon; token is the key driver's token of a
 // keypad button, empty for any other control; flags holds "checkable" for a
-// button with a checked state and "default" for the default button.
+// button with a checked state and "default" for the default button;
+// description is what a screen reader says after the name (the tooltip
+// unless the template gives another), empty for none.
 #include <cstdio>
 #include <string>
 
@@ -47,8 +49,9 @@ int main(int argc, char** argv)
             strFlags += "default ";
         if (!strFlags.empty())
             strFlags.pop_back();
-        std::fprintf(pFile, "%s\t%d\t%s\t%s\t%s\n", kKinds[item.nKind], item.nID, strToken.c_str(), pszName,
-                     strFlags.c_str());
+        const char* pszDescription = item.pszDescription ? item.pszDescription : (item.pszTooltip ? item.pszTooltip : "");
+        std::fprintf(pFile, "%s\t%d\t%s\t%s\t%s\t%s\n", kKinds[item.nKind], item.nID, strToken.c_str(), pszName,
+                     strFlags.c_str(), pszDescription);
     }
     return std::fclose(pFile) == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #   atspi_test.py VORNIC VORNIC_KEYS CONTROLS_FILE
 #
 # CONTROLS_FILE lists the window's controls (vornic-window-controls).
+import re
 import subprocess
 import sys
 import time
@@ -30,7 +31,7 @@ PM = "\u00b1"
 
 def read_controls(path):
     """The window's controls in template order, as vornic-window-controls
-    writes them: (kind, id, token, spoken name, flags) each."""
+    writes them: (kind, id, token, spoken name, flags, description) each."""
     with open(path, encoding="utf-8") as lines:
         return [tuple(line.rstrip("\n").split("\t")) for line in lines]
 
@@ -40,6 +41,8 @@ def read_controls(path):
 KEYS = []
 SPOKEN = {}
 TAB_ORDER = []
+# What a reader says after each named control's name, by that name.
+DESCRIPTIONS = {}
 # The road of one calculation, as vornic-keys takes it.
 ROAD = "1 . 5 ± . 1 × 2 ± . 0 5 =".split()
 
@@ -47,8 +50,10 @@ ROAD = "1 . 5 ± . 1 × 2 ± . 0 5 =".split()
 def take_controls(path):
     controls = read_controls(path)
     KEYS[:] = [(name, Atspi.Role.TOGGLE_BUTTON if "checkable" in flags.split() else Atspi.Role.PUSH_BUTTON)
-               for kind, _, _, name, flags in controls if kind == "button"]
-    SPOKEN.update({token: name for kind, _, token, name, _ in controls if token})
+               for kind, _, _, name, flags, _ in controls if kind == "button"]
+    SPOKEN.update({token: name for kind, _, token, name, _, _ in controls if token})
+    DESCRIPTIONS.update({name: description for kind, _, _, name, _, description in controls
+                         if kind in ("button", "edit")})
     # The Tab order from the value field: "Exit" has no tab stop and "Copy"
     # is disabled.
     TAB_ORDER[:] = ["value", "error"] + [name for name, _ in KEYS[2:]] + ["value"]
@@ -182,8 +187,9 @@ def key(modifiers, keysym):
 
 
 XK_Tab = 0xFF09
+XK_v = 0x0076
 KEYCODE_ALT_L, KEYCODE_SPACE, KEYCODE_A = 64, 65, 38  # the X server's default keymap (evdev)
-SHIFT, ALT = 1 << 0, 1 << 3  # ShiftMask, Mod1Mask
+SHIFT, CONTROL, ALT = 1 << 0, 1 << 2, 1 << 3  # ShiftMask, ControlMask, Mod1Mask
 
 
 def focused_name(window):
@@ -208,6 +214,21 @@ def check_keys(window):
                  if not label.get_relation_set() and len(label.get_name().split()) >= 3]
     check(not described, f"labels read as the dialog's description: {described!r}")
     return controls
+
+
+def check_descriptions(window):
+    """Every key, "Exit", "Copy" and both fields describe themselves (their
+    tooltip, or the shorter text given for a reader) in a few words that do
+    not say the name again: a reader says the name first."""
+    for name, description in DESCRIPTIONS.items():
+        check(description, f"{name!r} has no description in the window's template")
+        found = find_all(window, lambda o, n=name: o.get_name() == n and o.get_role() != Atspi.Role.LABEL)
+        check(len(found) == 1, f"{len(found)} controls named {name!r}")
+        told = found[0].get_description()
+        check(told == description, f"{name!r} is described as {told!r}, not {description!r}")
+        check(not re.search(rf"\b{re.escape(name)}\b", told, re.IGNORECASE),
+              f"the description of {name!r} says its name again: {told!r}")
+        check(len(told.split()) <= 10, f"the description of {name!r} is long: {told!r}")
 
 
 def check_fields(window):
@@ -345,7 +366,27 @@ def check_toggle_and_road(events, window, controls, value, error, keys_program):
     return expected
 
 
-def check_about(events, app, window):
+def check_pair_paste(events, window, value, error):
+    """A pair pasted with Ctrl+V into the value field fills the error field
+    too, where the focus is not: the reader is told both texts."""
+    value.grab_focus()
+    wait_for(lambda: focused_name(window) == "value", "the focus to go to the value field")
+    # xclip stays behind to serve the clipboard, until the X server ends.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=f"12.5 {PM} 0.3\n", text=True, check=True)
+    mark = events.mark()
+    key(CONTROL, XK_v)
+    wait_for(lambda: (text_of(value), text_of(error)) == ("12.5", "0.3"), "the pasted pair to fill both fields")
+    announcement = f"12.5 {PM} 0.3"
+
+    def announced():
+        return any(e[0] == "object:state-changed:showing" and e[2] == Atspi.Role.NOTIFICATION and e[3] == 1
+                   and e[1] == announcement for e in events.since(mark))
+    wait_for(announced, f"the pasted pair to be announced as {announcement!r}")
+
+
+def open_system_menu(events):
+    """Opens the focused window's system menu with Alt+Space and returns
+    the names of its items."""
     # Alt+Space: the X keycodes of Alt_L and space on the X server's own
     # keymap, held as a user holds them (the registry's keysyms cannot hold
     # a modifier down).
@@ -362,7 +403,12 @@ def check_about(events, app, window):
                     and event[2] in (Atspi.Role.MENU, Atspi.Role.POPUP_MENU):
                 return event[6]
         return None
-    items = [o.get_name() for o in find_all(wait_for(menu, "the system menu"), lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
+    return [o.get_name() for o in find_all(wait_for(menu, "the system menu"),
+                                           lambda o: o.get_role() == Atspi.Role.MENU_ITEM)]
+
+
+def check_about(events, app, window):
+    items = open_system_menu(events)
     check("About Vornic..." in items, f"the system menu holds {items!r}")
     # "a" goes down in the menu and comes up in the About box: Qt 6.4 holds
     # each key until the registry answers and then loses (and leaks) one
@@ -396,6 +442,8 @@ def main():
         check(window.get_role() == Atspi.Role.DIALOG, f"the window is a {window.get_role_name()}")
         controls = check_keys(window)
         print("atspi: every key found by role and name")
+        check_descriptions(window)
+        print("atspi: every key, Exit, Copy and both fields are described in a few words, without their name")
         value, error = check_fields(window)
         print("atspi: the fields 'value' and 'error' typed and read")
         check_tab_into_text(events, window, value, error)
@@ -406,6 +454,8 @@ def main():
         print("atspi: a key's text change carries only the changed part")
         result = check_toggle_and_road(events, window, controls, value, error, keys_program)
         print(f"atspi: \"±\" toggles pressed and not pressed; the road gives {result.strip()!r}, announced")
+        check_pair_paste(events, window, value, error)
+        print("atspi: a pair pasted into the value field fills both fields and is announced")
         check_about(events, app, window)
         print("atspi: the About box reads its three texts and its named icon")
         press(controls["exit"])

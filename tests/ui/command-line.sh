@@ -59,9 +59,9 @@ Environment:
   WAYLAND_DISPLAY       the Wayland compositor'"'"'s socket (wayland-0 when unset)
   QT_QPA_PLATFORMTHEME  a Qt platform theme, such as gtk3; unset, the
                         program reads the desktop'"'"'s settings itself
-  LANG                  the language of the manual (LANGUAGE, LC_ALL and
-                        LC_MESSAGES come first when set); English where the
-                        manual has no translation
+  LANG                  the language of the window and the manual, German
+                        or French (LANGUAGE, LC_ALL and LC_MESSAGES come
+                        first when set); English for any other
 
 Exit status: 0 when the window was closed or this help printed; 1 when no
 window could be opened; 2 for an unknown option or argument.'

@@ -7,12 +7,16 @@
 # (a right-click on the window's background) and the About box (the menu's
 # "a") as OUTDIR/vornic-NAME.png, vornic-NAME-menu.png and
 # vornic-NAME-about.png, and checks that the window and the About box show
-# the style's window colour (Adwaita's #353535 dark, #f6f5f4 light).
-#   desktop-screens.sh VORNIC OUTDIR NAME
+# the style's window colour (Adwaita's #353535 dark, #f6f5f4 light). In
+# another language the About box has another title and its menu item
+# another key: ABOUT_TITLE and ABOUT_KEY ("About Vornic" and "a").
+#   desktop-screens.sh VORNIC OUTDIR NAME [ABOUT_TITLE ABOUT_KEY]
 set -eu
 vornic=$1
 outdir=$2
 name=$3
+about_title=${4:-About Vornic}
+about_key=${5:-a}
 tmp=$(mktemp -d)
 pid=""
 cleanup() {
@@ -92,8 +96,8 @@ sleep 0.3
 menu=$(xdotool search --onlyvisible --class vornic | grep -v "^$main\$" | head -n 1)
 shot_with_menu "$main" "$menu" "$outdir/vornic-$name-menu.png"
 
-xdotool key a
-about=$(window "About Vornic") || fail "the menu's \"a\" opened no About box"
+xdotool key "$about_key"
+about=$(window "$about_title") || fail "the menu's \"$about_key\" opened no About box \"$about_title\""
 sleep 0.3
 shot "$about" "$outdir/vornic-$name-about.png"
 got=$(pixel "$outdir/vornic-$name-about.png" 2 2)

@@ -3,7 +3,12 @@
 //
 // CEdit as a user drives it: keys, mouse, clipboard, undo, the context
 // menu and focus. States are written as in EditFixture.h: "1^23|4".
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -97,6 +102,49 @@ private slots:
         QCOMPARE(nChanges, 2);
         pEdit->SetWindowText("7");
         QCOMPARE(nChanges, 3);
+    }
+
+    // The owner's extra command: the last menu item, after a separator, with
+    // its key, and the key itself; Ctrl+C beside it still copies. The paste
+    // handler sees each paste in UTF-8, already in the code page, and the
+    // field inserts only what it declines.
+    void ExtraCommandAndPasteHandler()
+    {
+        auto pEdit = MakeEdit(ES_LEFT);
+        int nCalls = 0;
+        pEdit->SetExtraCommand("E&xtra", "Ctrl+Shift+C", [&] { ++nCalls; });
+        std::vector<std::string> offered;
+        pEdit->SetPasteHandler([&](std::string_view str) {
+            offered.emplace_back(str);
+            return str.starts_with("take");
+        });
+        SetState(*pEdit, "1^2|3");
+        QTest::keyClick(pEdit.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(nCalls, 1);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(pEdit.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(nCalls, 1);
+        QCOMPARE(QApplication::clipboard()->text(), QString("2"));
+        QStringList texts;
+        WhenMenuOpens([&](QMenu* pMenu) {
+            for (QAction* pAction : pMenu->actions())
+                texts << (pAction->isSeparator() ? QString("-") : pAction->text());
+            pMenu->setActiveAction(pMenu->actions().last());
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        });
+        const QPoint pt = pEdit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pEdit->mapToGlobal(pt));
+        QApplication::sendEvent(pEdit.get(), &event);
+        QCOMPARE(texts.mid(texts.size() - 2), QStringList({ "-", "E&xtra\tCtrl+Shift+C" }));
+        QCOMPARE(nCalls, 2);
+
+        QApplication::clipboard()->setText(QString::fromUtf8("take \u00b1 \u20ac \u4e2d"));
+        QTest::keyClick(pEdit.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(StateOf(*pEdit), std::string("1^2|3"));
+        QApplication::clipboard()->setText(QString::fromUtf8("leave \u00b1"));
+        QTest::keyClick(pEdit.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(StateOf(*pEdit), std::string("1leave \xB1|3"));
+        QCOMPARE(offered, (std::vector<std::string> { "take \u00b1 \u20ac ?", "leave \u00b1" }));
     }
 
     // Words are runs of letters and digits, and each run of other marks.
