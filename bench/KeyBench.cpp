@@ -5,12 +5,15 @@
 // same work done with the standard library's conversions, and every key on
 // huge texts: a 1 MB and a 10 MB value field, and a result with a million
 // decimal places. Each iteration presses one key on the same prepared state;
-// putting that state back is not timed.
+// putting that state back is not timed. The keys that complete an operation
+// also run with a tape recorder beside the same key without one.
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "bench/CoreBenchmarks.h"
 #include "core/HeadlessCalculator.h"
+#include "core/Tape.h"
 #include "tools/KeySequence.h"
 
 namespace
@@ -19,6 +22,19 @@ constexpr double kMaxKeySmall = 20e-3; // a 1 MB field
 constexpr double kMaxKeyLarge = 0.1;   // 10 MB, a million places: well under a second
 constexpr int kKeyIterations = 20;
 constexpr int kKeyRepetitions = 3;
+constexpr double kMaxRecordingRatio = 1.1;
+
+// A recorder that hands each entry on and lets the one before go, as the
+// window's does when it passes entries to the thread that writes them: the
+// key pays for taking the entry and for freeing the last one's texts.
+class CNewestEntry : public ITapeRecorder
+{
+public:
+    void RecordEntry(CTapeEntry&& entry) override { m_entry = std::move(entry); }
+
+private:
+    CTapeEntry m_entry;
+};
 
 // A key as a key sequence names it.
 const KEYDEF& KeyNamed(const char* pszName)
@@ -26,14 +42,18 @@ const KEYDEF& KeyNamed(const char* pszName)
     return *ReadKeyToken(pszName).pKey;
 }
 
-// 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone.
-void EngineEquals(benchmark::State& state)
+// 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone, recording on or off.
+void EngineEquals(benchmark::State& state, bool bRecording)
 {
+    CNewestEntry tape;
     CHeadlessCalculator multiplying;
+    multiplying.SetTapeRecorder(&tape); // so that the first pair is kept
     multiplying.SetField(0, "1.5");
     multiplying.SetField(1, "0.1");
     multiplying.Press(KeyNamed("*"));
     CHeadlessCalculator calc;
+    if (bRecording)
+        calc.SetTapeRecorder(&tape);
     const KEYDEF& equals = KeyNamed("=");
     for (auto _ : state)
     {
@@ -78,10 +98,15 @@ struct SCENARIO
 
 // 2 + and then a value field of nSize characters pasted in; the memory
 // holds that same text.
+// Scenarios are made recording, so that the tape's pairs of a pending
+// operation are there when a recording copy completes it.
+CNewestEntry g_scenarioTape;
+
 SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
 {
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
+    calc.SetTapeRecorder(&g_scenarioTape);
     calc.SetField(0, "0." + std::string(nSize - 2, '3'));
     calc.SetField(1, "0.1");
     calc.Press(KeyNamed("MS"));
@@ -100,6 +125,7 @@ SCENARIO MakeResultScenario(const char* pszName)
 {
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
+    calc.SetTapeRecorder(&g_scenarioTape);
     calc.SetField(0, "1." + std::string(1000000, '0'));
     calc.Press(KeyNamed("/"));
     calc.SetField(0, "3");
@@ -110,9 +136,13 @@ SCENARIO MakeResultScenario(const char* pszName)
 
 // Keys that leave the state as it was, or only append to a field, are
 // pressed again and again; the rest start from the prepared state each time.
-void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const KEYDEF* pKey, bool bReset)
+void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const KEYDEF* pKey, bool bReset,
+                     bool bRecording)
 {
-    CHeadlessCalculator calc = pScenario->calc;
+    CNewestEntry tape;
+    CHeadlessCalculator calc = pScenario->calc; // a copy records nowhere
+    if (bRecording)
+        calc.SetTapeRecorder(&tape);
     for (auto _ : state)
     {
         if (bReset)
@@ -141,7 +171,10 @@ void CopyField(benchmark::State& state, const SCENARIO* pScenario)
 
 void RegisterKeyBenchmarks(CBenchSummary& summary)
 {
-    benchmark::RegisterBenchmark("key = on keyed texts", EngineEquals);
+    benchmark::RegisterBenchmark("key = on keyed texts", EngineEquals, false);
+    benchmark::RegisterBenchmark("key = on keyed texts, recording", EngineEquals, true);
+    summary.AddRatio("key = recording / not, keyed texts", "key = on keyed texts, recording", "key = on keyed texts",
+                     kMaxRecordingRatio);
     benchmark::RegisterBenchmark("key = on keyed texts [from_chars, to_chars]", EngineEqualsFloor);
     summary.AddFigure("key = on keyed texts", "key = on keyed texts", "key = on keyed texts [from_chars, to_chars]");
 
@@ -171,11 +204,23 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
             const std::string strName = std::string("key ") + key.pszKey + " on " + pScenario->pszName;
             // A fixed count: putting a 10 MB state back takes longer than
             // most keys, and would otherwise be repeated millions of times.
-            benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &KeyNamed(key.pszKey), key.bReset)
+            benchmark::RegisterBenchmark(strName.c_str(), PressOnScenario, pScenario, &KeyNamed(key.pszKey), key.bReset,
+                                         false)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(kKeyIterations)
                 ->Repetitions(kKeyRepetitions);
             summary.AddTime(strName, strName, strCopy, dMaxSeconds);
+            // The keys that complete an operation, recording.
+            if (key.pszKey[0] != '+' && key.pszKey[0] != '=')
+                continue;
+            const std::string strRecording = strName + ", recording";
+            benchmark::RegisterBenchmark(strRecording.c_str(), PressOnScenario, pScenario, &KeyNamed(key.pszKey),
+                                         key.bReset, true)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kKeyIterations)
+                ->Repetitions(kKeyRepetitions);
+            summary.AddRatio(std::string("key ") + key.pszKey + " recording / not, " + pScenario->pszName, strRecording,
+                             strName, kMaxRecordingRatio);
         }
     }
 }

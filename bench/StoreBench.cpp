@@ -20,6 +20,7 @@
 #include "bench/BenchSummary.h"
 #include "core/TapeFile.h"
 #include "platform/store/LineStore.h"
+#include "ui/TapeLines.h"
 
 namespace
 {
@@ -29,15 +30,6 @@ constexpr size_t kFieldSize = 10000000;
 constexpr double kMaxCapture = 1e-6;
 constexpr double kMaxQueue = 5e-6; // a key in the window takes 300 us and more
 constexpr double kMaxAppend = 1e-3;
-
-LINE_FORMAT TapeFormat()
-{
-    const std::string_view strHeader = TapeFile::Header();
-    return { QByteArray(strHeader.data(), static_cast<qsizetype>(strHeader.size())), [](QByteArrayView bytes) {
-                const CTapeRead read = TapeFile::Read(std::string_view(bytes.data(), bytes.size()), 0);
-                return LINE_SCAN{ static_cast<qsizetype>(read.nValidEnd), static_cast<int>(read.rest) };
-            } };
-}
 
 CUncertain Parsed(std::string_view strValue, std::string_view strError)
 {
@@ -99,14 +91,6 @@ CTapeEntry KeyedEntry(std::string strOperand)
              CTapePair::FromResult(Parsed("12.5", "0.3").Multiply(Parsed("4", "0"))) };
 }
 
-QByteArray LineOf(const CTapeEntry& entry)
-{
-    std::string str;
-    TapeFile::AppendLine(str, entry);
-    str.pop_back();
-    return QByteArray::fromStdString(str);
-}
-
 // Queueing an entry on the store, whose thread writes it meanwhile.
 void QueueEntry(benchmark::State& state)
 {
@@ -117,9 +101,9 @@ void QueueEntry(benchmark::State& state)
         entries.push_back(KeyedEntry(std::to_string(i)));
     size_t i = 0;
     {
-        CLineStore store(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
+        CLineStore store(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeLines::Format(), 1000);
         for (auto _ : state)
-            store.Append([entry = entries[i++ % entries.size()]] { return LineOf(entry); });
+            store.Append([entry = entries[i++ % entries.size()]] { return TapeLines::Line(entry); });
     } // waits for the writes, after the timed loop
 }
 
@@ -140,17 +124,17 @@ void QueueNothing(benchmark::State& state)
 void AppendLine(benchmark::State& state)
 {
     QTemporaryDir dir;
-    CLineFile file(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeFormat(), 1000);
+    CLineFile file(dir.path(), QString::fromLatin1(TapeFile::kFileName), TapeLines::Format(), 1000);
     const CTapeEntry entry = KeyedEntry("4");
     for (auto _ : state)
-        file.Append(LineOf(entry));
+        file.Append(TapeLines::Line(entry));
 }
 
 // The least an append does: open the file, write the line, close it.
 void AppendLineFloor(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QByteArray line = LineOf(KeyedEntry("4")) + '\n';
+    const QByteArray line = TapeLines::Line(KeyedEntry("4")) + '\n';
     for (auto _ : state)
     {
         QFile file(dir.filePath(QString::fromLatin1(TapeFile::kFileName)));

@@ -3,6 +3,10 @@
 
 #include "core/Engine.h"
 
+#include <utility>
+
+#include "core/Tape.h"
+
 void CVornicEngine::StartEngine()
 {
     OnClear();
@@ -39,6 +43,10 @@ void CVornicEngine::OnOperator(Operation nOperation)
     PullDisplay();
     m_accum.Parse(m_strValue, m_strError);
     m_nPendingOp = nOperation;
+    // The texts just read are emptied anyway: the tape takes them as they
+    // are, without a copy.
+    if (m_tape.pRecorder)
+        m_tapeFirst = CTapePair::FromTexts(std::move(m_strValue), std::move(m_strError));
     m_strValue.clear();
     m_strError.clear();
     PushDisplay();
@@ -50,7 +58,10 @@ void CVornicEngine::OnEquals()
     PullDisplay();
     // Without a pending operation, "=" repeats the last one on the previous
     // result with the same operand: 2 + 3 = = = shows 5, 8, 11.
-    if (m_nPendingOp != Operation::None)
+    // A repeated "=" takes its left operand from the last result, not from a
+    // text, so its entry begins with that result.
+    const bool bRepeat = m_nPendingOp == Operation::None;
+    if (!bRepeat)
         m_operand.Parse(m_strValue, m_strError);
     else
         m_nPendingOp = m_nLastOp;
@@ -69,6 +80,17 @@ void CVornicEngine::OnEquals()
 
     if (m_nPendingOp != Operation::None)
     {
+        if (m_tape.pRecorder)
+        {
+            // The operand's texts are about to be overwritten by the result's.
+            // Only the operand stays with the engine, for a repeated "=".
+            if (!bRepeat)
+                m_tapeSecond = CTapePair::FromTexts(std::move(m_strValue), std::move(m_strError));
+            // A repeat's left operand is the last result, still in m_accum.
+            CTapePair first = bRepeat ? CTapePair::FromResult(m_accum, m_digitRule) : std::move(m_tapeFirst);
+            m_tape.pRecorder->RecordEntry(
+                { std::move(first), m_nPendingOp, m_tapeSecond, CTapePair::FromResult(m_result, m_digitRule) });
+        }
         m_strValue = m_result.FormatPart(true, m_digitRule);
         m_strError = m_result.FormatPart(false, m_digitRule);
         PushDisplay();

@@ -10,7 +10,10 @@
 
 #include <string>
 
+#include "core/TapePair.h"
 #include "core/Uncertain.h"
+
+class ITapeRecorder;
 
 enum class Operation
 {
@@ -73,6 +76,10 @@ public:
     // Called once at start-up, after the empty fields are shown.
     void StartEngine();
 
+    // From now on every operation the engine completes is handed to
+    // pRecorder (nullptr: to nobody). A copy of the engine records nowhere.
+    void SetTapeRecorder(ITapeRecorder* pRecorder) { m_tape.pRecorder = pRecorder; }
+
     void OnDigit(char ch);
     void OnToggleField();
     void OnOperator(Operation nOperation);
@@ -104,6 +111,17 @@ private:
     };
     DISPLAYLINK m_display;
 
+    // Where completed operations go; neither copied nor taken from another
+    // engine, so that a copy made to try keys on leaves no entries.
+    struct TAPELINK
+    {
+        TAPELINK() = default;
+        TAPELINK(const TAPELINK&) {}
+        TAPELINK& operator=(const TAPELINK&) { return *this; }
+        ITapeRecorder* pRecorder = nullptr;
+    };
+    TAPELINK m_tape;
+
     std::string m_strValue;
     std::string m_strError;
 
@@ -111,6 +129,12 @@ private:
     CUncertain m_operand;
     CUncertain m_result;
     CUncertain m_memory;
+
+    // What the tape holds of the operands, while recording: the texts the
+    // pending operation's left operand was read from, and the last entry's
+    // operand, which a repeated "=" uses again.
+    CTapePair m_tapeFirst;
+    CTapePair m_tapeSecond;
 
     Operation m_nPendingOp = Operation::None;
     Operation m_nLastOp = Operation::None;

@@ -42,6 +42,10 @@ public:
     void Press(const KEYDEF& key) { Press(key.nKey); }
 
     const CVornicEngine& GetEngine() const { return m_engine; }
+    // Every operation completed from now on goes to pRecorder (see
+    // CVornicEngine::SetTapeRecorder); kept when another calculator's state
+    // is assigned to this one.
+    void SetTapeRecorder(ITapeRecorder* pRecorder) { m_engine.SetTapeRecorder(pRecorder); }
     ENGINESTATE State() const { return m_engine.State(); }
 
     // What field nField shows: 0 the value, 1 the error.

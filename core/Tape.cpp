@@ -90,25 +90,38 @@ void AppendCsvPair(std::string& strOut, const CTapePair& pair)
 CTapePair CTapePair::FromTexts(std::string strValue, std::string strError)
 {
     CTapePair pair;
+    // The capacity of an empty string is what a string holds without an
+    // allocation.
+    const size_t nInline = std::string().capacity();
+    if (strValue.size() <= nInline && strError.size() <= nInline)
+    {
+        pair.m_inline.strValue = std::move(strValue);
+        pair.m_inline.strError = std::move(strError);
+        return pair;
+    }
+    pair.m_nKind = Kind::Shared;
     pair.m_pTexts = std::make_shared<const TEXTS>(TEXTS{ std::move(strValue), std::move(strError) });
     return pair;
 }
 
-CTapePair CTapePair::FromResult(const CUncertain& result)
+CTapePair CTapePair::FromResult(const CUncertain& result, DigitRule rule)
 {
     CTapePair pair;
+    pair.m_nKind = Kind::Computed;
     pair.m_result = result;
+    pair.m_rule = rule;
     return pair;
 }
 
 std::string_view CTapePair::View(bool bValuePart, std::string& strScratch) const
 {
-    if (!m_pTexts)
+    if (m_nKind == Kind::Computed)
     {
-        strScratch = m_result.FormatPart(bValuePart);
+        strScratch = m_result.FormatPart(bValuePart, m_rule);
         return strScratch;
     }
-    return bValuePart ? m_pTexts->strValue : m_pTexts->strError;
+    const TEXTS& texts = Texts();
+    return bValuePart ? texts.strValue : texts.strError;
 }
 
 std::string CTapePair::Text(bool bValuePart) const
@@ -120,7 +133,7 @@ std::string CTapePair::Text(bool bValuePart) const
 
 bool CTapePair::operator==(const CTapePair& other) const
 {
-    if (m_pTexts == other.m_pTexts && m_pTexts)
+    if (m_nKind == Kind::Shared && m_pTexts == other.m_pTexts)
         return true;
     std::string a, b;
     if (View(true, a) != other.View(true, b))

@@ -7,9 +7,9 @@
 // the file is kept and when it is written is the store's business, not this.
 //
 // Taking an entry must cost a key next to nothing, also with a 10 MB field,
-// so an entry copies no text: the texts the engine read are moved in (it
-// empties or overwrites them anyway) and shared, never changed, by every copy
-// of the entry; a result is kept as the pair it is and becomes text only when
+// so an entry copies no long text: the texts the engine read are moved in
+// (it empties or overwrites them anyway) and shared, never changed, by every
+// copy of the entry (short ones, copied as cheaply, are held in the entry); a result is kept as the pair it is and becomes text only when
 // the tape is written or shown. Entries are immutable, so a copy may go to
 // another thread.
 #pragma once
@@ -19,41 +19,9 @@
 #include <string_view>
 
 #include "core/Engine.h"
-#include "core/Uncertain.h"
+#include "core/TapePair.h"
 
-// A value ± error pair as the tape holds it: two texts (Windows-1252 bytes)
-// or a computed pair written by CUncertain's formatter when asked.
-class CTapePair
-{
-public:
-    CTapePair() = default; // two empty texts
-
-    static CTapePair FromTexts(std::string strValue, std::string strError);
-    static CTapePair FromResult(const CUncertain& result);
-
-    // The value's (bValuePart) or the error's text. A text that is held is
-    // returned as a view of it; a computed one is written into strScratch
-    // and viewed there, so it lives as long as strScratch is left alone.
-    std::string_view View(bool bValuePart, std::string& strScratch) const;
-    // The same as a string of its own.
-    std::string Text(bool bValuePart) const;
-
-    // Pairs are equal when their texts are: a result equals the texts it
-    // is shown as.
-    bool operator==(const CTapePair& other) const;
-
-private:
-    struct TEXTS
-    {
-        std::string strValue;
-        std::string strError;
-    };
-
-    std::shared_ptr<const TEXTS> m_pTexts; // null for a computed pair
-    CUncertain m_result;
-};
-
-// first op second = result, the operation one of the six; for a
+// first op second = result, the operation one of Add to Power; for a
 // root or a power the second pair is the n the engine read.
 struct CTapeEntry
 {
@@ -65,6 +33,19 @@ struct CTapeEntry
     bool operator==(const CTapeEntry& other) const = default;
 };
 
+// What the engine hands every entry to (CVornicEngine::SetTapeRecorder).
+// Called on the engine's thread, inside the key that completed the
+// operation, so it must not do more than keep the entry; the entry is the
+// recorder's to move from.
+class ITapeRecorder
+{
+public:
+    virtual void RecordEntry(CTapeEntry&& entry) = 0;
+
+protected:
+    ~ITapeRecorder() = default;
+};
+
 namespace Tape
 {
 // How many entries the tape keeps: the newest ones.
@@ -72,7 +53,7 @@ constexpr int kLength = 1000;
 
 // The operation's word in the tape's file and CSV ("add" … "power"), and
 // its key's caption in the entry's text ("+", "-", "×", "÷", "Root", "Pow",
-// UTF-8); empty for a code that is not an operation.
+// UTF-8); empty for Operation::None.
 std::string_view OperationWord(Operation nOp);
 std::string_view OperationCaption(Operation nOp);
 // The operation of a word, or Operation::None.

@@ -8,8 +8,10 @@
 #include <new>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "core/HeadlessCalculator.h"
+#include "core/Tape.h"
 #include "tools/FdStreams.h"
 #include "tools/KeySequence.h"
 #include "tools/KeyText.h"
@@ -27,7 +29,7 @@ std::string Usage()
         if (!key.strAlias.empty())
             strAliases += std::string(strAliases.empty() ? "" : ", ") + std::string(key.strAlias) + " for " + strToken;
     }
-    return "Usage: vornic-keys [--trace] [--classic-digits] [KEY...]\n"
+    return "Usage: vornic-keys [--trace] [--tape] [--classic-digits] [KEY...]\n"
            "Plays KEYs on a fresh Kelvaro calculator and prints the value field, a tab\n"
            "and the error field. Without KEYs, each line of standard input is one\n"
            "sequence of keys separated by blanks, played on a fresh calculator.\n"
@@ -39,6 +41,9 @@ std::string Usage()
            "\n"
            "  --trace     print the fields after every key (and an empty line after\n"
            "              each sequence read from standard input)\n"
+           "  --tape      after each sequence's result, print the tape of the operations\n"
+           "              it completed, one entry a line, as the window's tape shows\n"
+           "              them (12.5 \u00B1 0.3 \u00D7 4 \u00B1 0 = 50.0 \u00B1 1.2)\n"
            "  --classic-digits\n"
            "              write results with the digit rule of earlier versions: each\n"
            "              digit the truncated quotient by the nearest double of its\n"
@@ -60,12 +65,14 @@ constexpr const char* kOutOfMemory = "out of memory: a field's text grew past wh
 
 // Plays the steps of the reader, or of the command line, on a fresh
 // calculator per sequence.
-class CKeyDriver
+class CKeyDriver : private ITapeRecorder
 {
 public:
-    CKeyDriver(std::ostream& out, std::ostream& err, bool bTrace, DigitRule rule)
+    CKeyDriver(std::ostream& out, std::ostream& err, bool bTrace, bool bTape, DigitRule rule)
         : m_out(out), m_err(err), m_bTrace(bTrace), m_rule(rule), m_calc(rule)
     {
+        if (bTape)
+            m_calc.SetTapeRecorder(this);
     }
 
     // False once the output failed: nothing more can be delivered.
@@ -97,6 +104,9 @@ public:
         case KS_END:
             if (!m_bSequenceFailed && !m_bTrace)
                 PrintFields();
+            if (!m_bSequenceFailed)
+                PrintTape();
+            m_tape.clear();
             if (m_bTrace && step.nLine > 0)
                 m_out << '\n';
             m_calc = CHeadlessCalculator(m_rule);
@@ -123,6 +133,14 @@ private:
         m_out << '\n';
     }
 
+    void RecordEntry(CTapeEntry&& entry) override { m_tape.push_back(std::move(entry)); }
+
+    void PrintTape()
+    {
+        for (const CTapeEntry& entry : m_tape)
+            m_out << Tape::ReadableText(entry) << '\n';
+    }
+
     void Report(const KEYSTEP& step, const std::string& strWhat)
     {
         m_bSequenceFailed = m_bAnyFailed = true;
@@ -137,6 +155,7 @@ private:
     const bool m_bTrace;
     const DigitRule m_rule;
     CHeadlessCalculator m_calc;
+    std::vector<CTapeEntry> m_tape; // this sequence's, with --tape
     bool m_bSequenceFailed = false;
     bool m_bAnyFailed = false;
 };
@@ -196,12 +215,15 @@ int PlayInput(CKeyDriver& driver, std::istream& in, std::ostream& out, std::ostr
 int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     bool bTrace = false;
+    bool bTape = false;
     DigitRule rule = DigitRule::Decimal;
     std::vector<std::string_view> keys;
     for (const std::string& strArg : args)
     {
         if (strArg == "--trace")
             bTrace = true;
+        else if (strArg == "--tape")
+            bTape = true;
         else if (strArg == "--classic-digits")
             rule = DigitRule::Classic;
         else if (strArg == "--help" || strArg == "-h")
@@ -224,7 +246,7 @@ int RunKeyDriver(const std::vector<std::string>& args, std::istream& in, std::os
             keys.push_back(strArg);
     }
 
-    CKeyDriver driver(out, err, bTrace, rule);
+    CKeyDriver driver(out, err, bTrace, bTape, rule);
     if (keys.empty())
         return PlayInput(driver, in, out, err);
 

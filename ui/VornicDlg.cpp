@@ -92,6 +92,7 @@ bool CVornicDlg::OnInitDialog()
         SetCommandHandler(static_cast<UINT>(key.nID), [this, nKey = key.nKey] { OnKey(nKey); });
 
     m_engine.StartEngine();
+    m_engine.SetTapeRecorder(&m_tape);
     ShowEntryField();
     // The focus goes to the first control with a tab stop: the value field.
     return true;

@@ -13,6 +13,7 @@
 #include "core/Engine.h"
 #include "core/KeyTable.h"
 #include "platform/Dialog.h"
+#include "ui/WindowTape.h"
 
 class CVornicDlg : public CDialog, private IEngineDisplay
 {
@@ -49,6 +50,9 @@ private:
     std::string Spoken(int nID) const;
 
     CVornicEngine m_engine { *this };
+    // Every operation the engine completes, kept across runs; its store
+    // writes what is queued before the window is gone.
+    CWindowTape m_tape;
     // The engine's display texts, once it has exchanged them: "Exit" pulls
     // into them too.
     std::string* m_pstrValue = nullptr;

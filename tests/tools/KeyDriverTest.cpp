@@ -157,6 +157,27 @@ TEST(KeyDriverStandardInput, TraceSeparatesSequencesWithAnEmptyLine)
     EXPECT_EQ("1\t\n\t\n\n2\t\n\n", run.strOut);
 }
 
+// The tape's lines follow the sequence's result (after the trace, before
+// its empty line); each sequence has a tape of its own, and a sequence with
+// an unknown key prints none.
+TEST(KeyDriverStandardInput, TapeFollowsEachResult)
+{
+    RUN run = RunDriver({ "--tape" }, "2 + 3 = =\n1 +\n2 \xC3\x97 foo 1 =\n4 Root 2 =\n");
+    EXPECT_EQ(1, run.nStatus);
+    EXPECT_EQ("8\t0\n2 + 3 = 5 \u00B1 0\n5 \u00B1 0 + 3 = 8 \u00B1 0\n"
+              "\t\n"
+              "2\t0\n4 Root 2 = 2 \u00B1 0\n",
+              run.strOut);
+    EXPECT_EQ("vornic-keys: line 3: unknown key 'foo'\n", run.strErr);
+
+    run = RunDriver({ "--trace", "--tape" }, "1 + 2 =\n");
+    EXPECT_EQ(0, run.nStatus);
+    EXPECT_EQ("1\t\n\t\n2\t\n3\t0\n1 + 2 = 3 \u00B1 0\n\n", run.strOut);
+
+    run = RunDriver({ "--tape", "9", "-", "1", "=" });
+    EXPECT_EQ("8\t0\n9 - 1 = 8 \u00B1 0\n", run.strOut);
+}
+
 TEST(KeyDriverFieldTexts, EscapesAndCodePage)
 {
     struct

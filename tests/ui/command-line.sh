@@ -62,6 +62,8 @@ Environment:
   LANG                  the language of the window and the manual, German
                         or French (LANGUAGE, LC_ALL and LC_MESSAGES come
                         first when set); English for any other
+  XDG_STATE_HOME        where the tape of calculations is kept, in
+                        kelvaro/tape.txt (~/.local/state when unset)
 
 Exit status: 0 when the window was closed or this help printed; 1 when no
 window could be opened; 2 for an unknown option or argument.'

@@ -75,7 +75,8 @@ x11_start_server() {
     chmod 700 "$x11_tmp/runtime"
     XDG_CONFIG_HOME="$x11_tmp/config"
     XDG_RUNTIME_DIR="$x11_tmp/runtime"
-    export XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    XDG_STATE_HOME="$x11_tmp/state"
+    export XDG_CONFIG_HOME XDG_RUNTIME_DIR XDG_STATE_HOME
     xvfb_start "$x11_tmp" || x11_fail "$xvfb_error"
     # Keys must reach the focused window, not the one under the pointer.
     xdotool mousemove 1023 767

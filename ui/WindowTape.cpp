@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Kelvaro developers
+
+#include "ui/WindowTape.h"
+
+#include <utility>
+
+#include "ui/TapeLines.h"
+
+CWindowTape::CWindowTape() = default;
+
+// The store finishes the lines already queued as it goes.
+CWindowTape::~CWindowTape() = default;
+
+CLineStore& CWindowTape::Store()
+{
+    if (!m_pStore)
+        m_pStore = std::make_unique<CLineStore>(TapeLines::Folder(), TapeLines::FileName(), TapeLines::Format(),
+                                                Tape::kLength);
+    return *m_pStore;
+}
+
+void CWindowTape::RecordEntry(CTapeEntry&& entry)
+{
+    // The line is made on the store's thread, and the entry's texts are
+    // freed there.
+    Store().Append([entry = std::move(entry)] { return TapeLines::Line(entry); });
+}
