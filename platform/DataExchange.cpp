@@ -86,8 +86,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
     const QString& strShown = pEdit->GetWindowText();
     if (AfxIsSameText(strShown, value))
         return;
+    const std::string_view strValue = value;
+    const size_t nShown = static_cast<size_t>(strShown.size());
     if (pDX->m_bSaveAndValidate)
         value = AfxFromQString(strShown);
+    // A digit keyed onto a field: only the new end is converted and added.
+    else if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
+        pEdit->AppendWindowText(AfxToQString(strValue.substr(nShown)));
     else
         pEdit->SetWindowText(AfxToQString(value));
 }

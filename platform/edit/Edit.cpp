@@ -125,6 +125,28 @@ void CEdit::SetWindowText(const QString& strNew)
     }
 }
 
+void CEdit::AppendWindowText(const QString& strTail)
+{
+    // The unchanged start holds the layout's anchor, so the view scrolls on
+    // from where it was, and a screen reader hears one insertion.
+    const size_t nOldEnd = Length(m_strText);
+    m_strText.append(strTail);
+    if (m_onChange)
+        m_onChange();
+    m_nCaret = m_nSelAnchor = Length(m_strText);
+    m_undo = {};
+    m_bUndoIsRedo = false;
+    m_bModified = false;
+    Relayout();
+    CaretMoved();
+    update();
+    if (!strTail.isEmpty() && QAccessible::isActive())
+    {
+        QAccessibleTextUpdateEvent event(this, Offset(nOldEnd), QString(), strTail);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void CEdit::SetSel(size_t nStart, size_t nEnd)
 {
     SelectRange(std::min(nStart, Length(m_strText)), std::min(nEnd, Length(m_strText)));

@@ -56,6 +56,9 @@ public:
     // nothing is selected, the undo step is forgotten and the text is not
     // modified.
     void SetWindowText(const QString& str);
+    // SetWindowText with the shown text and strTail after it, without
+    // copying the shown text: the keypad's digit on a long field.
+    void AppendWindowText(const QString& strTail);
 
     // Selects from nStart to nEnd, where the caret goes; both are clamped to
     // the text. GetSel gives the selection in order, nStart == nEnd when

@@ -170,6 +170,20 @@ private slots:
         QCOMPARE(left, std::vector<size_t>({ 19, 17, 10, 8, 6, 5, 3, 2, 0 }));
     }
 
+    // Appending is setting the longer text: the caret at the end, nothing
+    // selected, the undo step and the modified flag forgotten.
+    void AppendWindowTextIsSettingTheLongerText()
+    {
+        auto pEdit = MakeEdit(ES_RIGHT);
+        PlayKeys(pEdit.get(), "\"12 Shift+Left");
+        QVERIFY(pEdit->CanUndo());
+        QVERIFY(pEdit->GetModify());
+        pEdit->AppendWindowText(AfxToQString(".5"));
+        QCOMPARE(StateOf(*pEdit), std::string("12.5|"));
+        QVERIFY(!pEdit->CanUndo());
+        QVERIFY(!pEdit->GetModify());
+    }
+
     void SetWindowTextForgetsUndoAndModify()
     {
         auto pEdit = MakeEdit(ES_LEFT);
