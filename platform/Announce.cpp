@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Text.h"
 
 namespace
 {

@@ -3,17 +3,189 @@
 
 #include "platform/DataExchange.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include <QString>
+
 #include "platform/Dialog.h"
 #include "platform/edit/Edit.h"
+#include "text/Cp1252.h"
+
+namespace
+{
+// The character of byte ch; ASCII, most of any text, without the table.
+char16_t CharOf(char ch)
+{
+    const auto n = static_cast<unsigned char>(ch);
+    return n < 0x80 ? n : static_cast<char16_t>(Cp1252::ToUnicode(n));
+}
+
+// The byte of the UTF-16 character at p, stepping over the low half of a
+// surrogate pair: a character beyond the BMP is one "?", not one per half.
+char ByteOf(const QChar*& p, const QChar* pEnd)
+{
+    const char16_t ch = p->unicode();
+    if (ch < 0x80)
+        return static_cast<char>(ch);
+    if (QChar::isHighSurrogate(ch))
+    {
+        if (p + 1 < pEnd && p[1].isLowSurrogate())
+            ++p;
+        return '?';
+    }
+    return Cp1252::FromUnicode(ch);
+}
+
+constexpr std::ptrdiff_t kBlock = 32;
+
+bool IsAsciiBlock(const char* p)
+{
+    unsigned char chAll = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+        chAll |= static_cast<unsigned char>(p[i]);
+    return chAll < 0x80;
+}
+
+bool IsAsciiBlock(const QChar* pChars)
+{
+    const auto* p = reinterpret_cast<const char16_t*>(pChars);
+    char16_t chAll = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+        chAll |= p[i];
+    return chAll < 0x80;
+}
+
+// A block of ASCII from bytes to characters and back; the pointers are
+// declared not to overlap so that each loop becomes vector instructions.
+void Widen(char16_t* __restrict pOut, const unsigned char* __restrict p)
+{
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+        pOut[i] = p[i];
+}
+
+void Narrow(char* __restrict pOut, const char16_t* __restrict p)
+{
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+        pOut[i] = static_cast<char>(p[i]);
+}
+
+bool InCodePage(char16_t ch)
+{
+    return ch < 0x80 || (!QChar::isSurrogate(ch) && Cp1252::ToUnicode(static_cast<unsigned char>(Cp1252::FromUnicode(ch))) == ch);
+}
+} // namespace
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {
     auto* pEdit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
     if (!pEdit)
         return;
-    // Both ways a plain copy of the bytes, and the comparison one memcmp.
+    // Comparing reads both texts; converting also writes a new one. A field
+    // is mostly what it was at the last exchange, so each way compares first.
+    const QString& strShown = pEdit->GetWindowText();
+    if (AfxIsSameText(strShown, value))
+        return;
+    const std::string_view strValue = value;
+    const size_t nShown = static_cast<size_t>(strShown.size());
     if (pDX->m_bSaveAndValidate)
-        value = pEdit->GetWindowText();
-    else if (pEdit->GetWindowText() != value)
-        pEdit->SetWindowText(value);
+        value = AfxFromQString(strShown);
+    // A digit keyed onto a field: only the new end is converted and added.
+    else if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
+        pEdit->AppendWindowText(AfxToQString(strValue.substr(nShown)));
+    else
+        pEdit->SetWindowText(AfxToQString(value));
+}
+
+void AfxKeepToCodePage(QString& str)
+{
+    // Read without detaching until the first character to change.
+    const QChar* pBegin = str.constData();
+    const QChar* pEnd = pBegin + str.size();
+    const QChar* p = pBegin;
+    while (p < pEnd && InCodePage(p->unicode()))
+        ++p;
+    if (p == pEnd)
+        return;
+    QString strKept(str.size(), Qt::Uninitialized);
+    QChar* pOut = std::copy(pBegin, p, strKept.data());
+    for (; p < pEnd; ++p)
+        *pOut++ = QChar(CharOf(ByteOf(p, pEnd)));
+    strKept.truncate(pOut - strKept.constData());
+    str = std::move(strKept);
+}
+
+// The conversions go by blocks of ASCII, which most texts are all of, in
+// loops of a fixed length that the compiler turns into vector instructions;
+// a block with any other character goes one character at a time.
+QString AfxToQString(std::string_view str)
+{
+    QString qstr(static_cast<qsizetype>(str.size()), Qt::Uninitialized);
+    auto* pOut = reinterpret_cast<char16_t*>(qstr.data());
+    const char* p = str.data();
+    const char* const pEnd = p + str.size();
+    while (p < pEnd)
+    {
+        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        {
+            Widen(pOut, reinterpret_cast<const unsigned char*>(p));
+            p += kBlock;
+            pOut += kBlock;
+            continue;
+        }
+        for (const char* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
+            *pOut++ = CharOf(*p);
+    }
+    return qstr;
+}
+
+std::string AfxFromQString(const QString& qstr)
+{
+    // Written through a pointer: a paste may bring ten million characters.
+    std::string str(static_cast<size_t>(qstr.size()), '\0');
+    char* pOut = str.data();
+    const QChar* p = qstr.constData();
+    const QChar* const pEnd = p + qstr.size();
+    while (p < pEnd)
+    {
+        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        {
+            Narrow(pOut, reinterpret_cast<const char16_t*>(p));
+            p += kBlock;
+            pOut += kBlock;
+            continue;
+        }
+        for (const QChar* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
+            *pOut++ = ByteOf(p, pEnd);
+    }
+    str.resize(static_cast<size_t>(pOut - str.data()));
+    return str;
+}
+
+bool AfxIsSameText(const QString& qstr, std::string_view str)
+{
+    // Every byte is one UTF-16 unit, so texts of different lengths differ.
+    if (static_cast<size_t>(qstr.size()) != str.size())
+        return false;
+    const auto* pShown = reinterpret_cast<const char16_t*>(qstr.constData());
+    const char* p = str.data();
+    const char* const pEnd = p + str.size();
+    while (p < pEnd)
+    {
+        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        {
+            char16_t chDiffer = 0;
+            for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                chDiffer |= static_cast<char16_t>(pShown[i] ^ static_cast<unsigned char>(p[i]));
+            if (chDiffer)
+                return false;
+            p += kBlock;
+            pShown += kBlock;
+            continue;
+        }
+        for (const char* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
+            if (*pShown++ != CharOf(*p))
+                return false;
+    }
+    return true;
 }

@@ -15,7 +15,6 @@
 #include "platform/Focus.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
-#include "platform/Text.h"
 #include "platform/WinApp.h"
 
 namespace
@@ -102,9 +101,10 @@ std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view 
     const CEdit* pEdit = GetEditCtrl(nID);
     if (!pEdit)
         return {};
-    const std::string_view strText = pEdit->GetWindowText();
-    std::string str = AfxToQString(strText.substr(0, nMaxChars)).toStdString();
-    if (strText.size() > nMaxChars)
+    const QString& strText = pEdit->GetWindowText();
+    const auto nMax = static_cast<qsizetype>(std::min<size_t>(nMaxChars, static_cast<size_t>(strText.size())));
+    std::string str = QStringView(strText).first(nMax).toUtf8().toStdString();
+    if (nMax < strText.size())
         str += strCut;
     return str;
 }
@@ -114,8 +114,17 @@ void CDialog::ReplaceDlgItemText(int nID, std::string_view strText)
     CEdit* pEdit = GetEditCtrl(nID);
     if (!pEdit)
         return;
-    pEdit->SetSel(0, pEdit->GetWindowText().size());
-    pEdit->ReplaceSel(AfxFromQString(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()))));
+    pEdit->SetSel(0, static_cast<size_t>(pEdit->GetWindowText().size()));
+    pEdit->ReplaceSel(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size())));
+}
+
+void CDialog::SetDlgItemPasteHandler(int nID, std::function<bool(std::string_view strText)> fn)
+{
+    if (CEdit* pEdit = GetEditCtrl(nID))
+        pEdit->SetPasteHandler([fn = std::move(fn)](const QString& strText) {
+            const QByteArray strUtf8 = strText.toUtf8();
+            return fn(std::string_view(strUtf8.constData(), static_cast<size_t>(strUtf8.size())));
+        });
 }
 
 bool CDialog::IsFocused(int nID) const

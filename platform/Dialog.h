@@ -68,9 +68,13 @@ public:
     std::string GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut = {}) const;
 
     // Replaces the whole text of edit control nID with strText (UTF-8) as
-    // the user's paste would: a character the code page lacks becomes "?",
-    // and one undo in the field takes it back.
+    // the user's paste would: through the field's input filter, and one
+    // undo in the field takes it back.
     void ReplaceDlgItemText(int nID, std::string_view strText);
+
+    // Edit control nID's paste handler (CEdit::SetPasteHandler), given the
+    // pasted text in UTF-8.
+    void SetDlgItemPasteHandler(int nID, std::function<bool(std::string_view strText)> fn);
 
     // Tells a screen reader strText (UTF-8), for a change it would not
     // otherwise hear of; nothing shows on the screen.

@@ -74,13 +74,17 @@ bool CVornicDlg::OnInitDialog()
     // A result travels as one text: either field copies both, and a pasted
     // pair fills both.
     const std::string strCopyPair = AfxLoadString(IDS_COPY_PAIR);
+    // What a field takes in is what the engine can read: a character the
+    // code page lacks shows as the "?" it is read as.
     for (int nField : { 0, 1 })
         if (CEdit* pEdit = GetEditCtrl(nField == 0 ? IDC_VALUE : IDC_ERROR))
         {
             pEdit->SetKeypadDecimal(".");
+            pEdit->SetInputFilter(AfxKeepToCodePage);
             pEdit->SetChangeHandler([this, nField] { m_bChanged[nField] = true; });
             pEdit->SetExtraCommand(strCopyPair, "Ctrl+Shift+C", [this] { OnCopyPair(); });
-            pEdit->SetPasteHandler([this](std::string_view strText) { return OnPastePair(strText); });
+            SetDlgItemPasteHandler(nField == 0 ? IDC_VALUE : IDC_ERROR,
+                                   [this](std::string_view strText) { return OnPastePair(strText); });
         }
 
     // "Exit" is IDOK and "Copy" is never enabled; both go to the base class.

@@ -25,6 +25,7 @@
 #include "bench/BenchSummary.h"
 #include "bench/window/RunInWindow.h"
 
+#include "platform/DataExchange.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
 #include "res/Resources.h"
@@ -52,7 +53,7 @@ void Repaint()
 void ShowValue(const std::string& strValue)
 {
     Click(KeypadId(Key::Clear));
-    g_pDlg->GetEditCtrl(IDC_VALUE)->SetWindowText(strValue);
+    g_pDlg->GetEditCtrl(IDC_VALUE)->SetWindowText(AfxToQString(strValue));
     Repaint();
 }
 

@@ -15,35 +15,36 @@
 
 #include "platform/Clipboard.h"
 #include "platform/edit/EditAccessible.h"
-#include "platform/Text.h"
 
 namespace
 {
-// Whether str lies inside strOwn, the control's own text, which a change is
-// about to overwrite: such a text (a part of the shown one, set back in) is
-// copied first.
-bool Aliases(std::string_view str, const std::string& strOwn)
-{
-    return !str.empty() && str.data() >= strOwn.data() && str.data() < strOwn.data() + strOwn.size();
-}
-
 int Offset(size_t n)
 {
     return static_cast<int>(std::min<size_t>(n, INT_MAX));
 }
 
-// How many bytes a and b have in common at their start, or (bFromEnd) at
-// their end; memcmp over whole blocks first, since the texts may be
-// megabytes long and differ in one character.
-size_t CommonLength(std::string_view a, std::string_view b, bool bFromEnd)
+size_t Length(const QString& str)
 {
-    constexpr size_t kBlock = 4096;
-    const size_t nMax = std::min(a.size(), b.size());
-    const char* pA = bFromEnd ? a.data() + a.size() : a.data();
-    const char* pB = bFromEnd ? b.data() + b.size() : b.data();
+    return static_cast<size_t>(str.size());
+}
+
+QString Mid(const QString& str, size_t nFrom, size_t nLength)
+{
+    return str.mid(static_cast<qsizetype>(nFrom), static_cast<qsizetype>(nLength));
+}
+
+// How many characters a and b have in common at their start, or (bFromEnd)
+// at their end; memcmp over whole blocks first, since the texts may be
+// megabytes long and differ in one character.
+size_t CommonLength(QStringView a, QStringView b, bool bFromEnd)
+{
+    constexpr size_t kBlock = 2048;
+    const size_t nMax = static_cast<size_t>(std::min(a.size(), b.size()));
+    const QChar* pA = bFromEnd ? a.data() + a.size() : a.data();
+    const QChar* pB = bFromEnd ? b.data() + b.size() : b.data();
     size_t n = 0;
-    while (n + kBlock <= nMax &&
-           std::memcmp(bFromEnd ? pA - n - kBlock : pA + n, bFromEnd ? pB - n - kBlock : pB + n, kBlock) == 0)
+    while (n + kBlock <= nMax && std::memcmp(bFromEnd ? pA - n - kBlock : pA + n, bFromEnd ? pB - n - kBlock : pB + n,
+                                             kBlock * sizeof(QChar)) == 0)
         n += kBlock;
     while (n < nMax && (bFromEnd ? pA[-1 - static_cast<std::ptrdiff_t>(n)] == pB[-1 - static_cast<std::ptrdiff_t>(n)]
                                  : pA[n] == pB[n]))
@@ -51,6 +52,12 @@ size_t CommonLength(std::string_view a, std::string_view b, bool bFromEnd)
     return n;
 }
 
+QStringView Sub(QStringView str, size_t nFrom, size_t nLength = SIZE_MAX)
+{
+    nFrom = std::min(nFrom, static_cast<size_t>(str.size()));
+    nLength = std::min(nLength, static_cast<size_t>(str.size()) - nFrom);
+    return str.sliced(static_cast<qsizetype>(nFrom), static_cast<qsizetype>(nLength));
+}
 } // namespace
 
 CEdit::CEdit(DWORD dwStyle, QWidget* pParent) : QWidget(pParent), m_dwStyle(dwStyle)
@@ -71,18 +78,17 @@ CEdit::CEdit(DWORD dwStyle, QWidget* pParent) : QWidget(pParent), m_dwStyle(dwSt
 
 CEdit::~CEdit() = default;
 
-void CEdit::SetWindowText(std::string_view str)
+void CEdit::SetWindowText(const QString& strNew)
 {
-    const std::string strCopy = Aliases(str, m_strText) ? std::string(str) : std::string();
-    if (!strCopy.empty())
-        str = strCopy;
+    // Held by value: the new text may share the old one's data.
+    const QString str = strNew;
     // A text that goes on from the shown one (the keypad appends a digit)
     // scrolls on from where it was; any other starts afresh. The common
     // start found for that is where a screen reader's change begins too.
-    const std::string_view strOld = m_strText;
+    const QStringView strOld = m_strText;
     const size_t nAnchor = m_layout.GetAnchor();
-    const bool bAnchorCompared = nAnchor <= str.size();
-    size_t nChangeStart = bAnchorCompared ? CommonLength(strOld.substr(0, nAnchor), str.substr(0, nAnchor), false) : 0;
+    const bool bAnchorCompared = nAnchor <= Length(str);
+    size_t nChangeStart = bAnchorCompared ? CommonLength(Sub(strOld, 0, nAnchor), Sub(str, 0, nAnchor), false) : 0;
     if (!bAnchorCompared || nChangeStart < nAnchor)
         m_layout.Reset();
     // A screen reader is told only what changed: the keypad's digit on ten
@@ -95,16 +101,16 @@ void CEdit::SetWindowText(std::string_view str)
     if (bTell)
     {
         if (!bAnchorCompared || nChangeStart == nAnchor)
-            nChangeStart += CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), false);
-        const size_t nTail = CommonLength(strOld.substr(nChangeStart), str.substr(nChangeStart), true);
-        nOldEnd = strOld.size() - nTail;
-        nNewEnd = str.size() - nTail;
-        strRemoved = AfxToQString(strOld.substr(nChangeStart, nOldEnd - nChangeStart));
+            nChangeStart += CommonLength(Sub(strOld, nChangeStart), Sub(str, nChangeStart), false);
+        const size_t nTail = CommonLength(Sub(strOld, nChangeStart), Sub(str, nChangeStart), true);
+        nOldEnd = Length(m_strText) - nTail;
+        nNewEnd = Length(str) - nTail;
+        strRemoved = Mid(m_strText, nChangeStart, nOldEnd - nChangeStart);
     }
-    m_strText.assign(str.data(), str.size());
+    m_strText = str;
     if (m_onChange)
         m_onChange();
-    m_nCaret = m_nSelAnchor = m_strText.size();
+    m_nCaret = m_nSelAnchor = Length(m_strText);
     m_undo = {};
     m_bUndoIsRedo = false;
     m_bModified = false;
@@ -114,14 +120,36 @@ void CEdit::SetWindowText(std::string_view str)
     if (bTell && (nOldEnd > nChangeStart || nNewEnd > nChangeStart))
     {
         QAccessibleTextUpdateEvent event(this, Offset(nChangeStart), strRemoved,
-                                         AfxToQString(std::string_view(m_strText).substr(nChangeStart, nNewEnd - nChangeStart)));
+                                         Mid(m_strText, nChangeStart, nNewEnd - nChangeStart));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CEdit::AppendWindowText(const QString& strTail)
+{
+    // The unchanged start holds the layout's anchor, so the view scrolls on
+    // from where it was, and a screen reader hears one insertion.
+    const size_t nOldEnd = Length(m_strText);
+    m_strText.append(strTail);
+    if (m_onChange)
+        m_onChange();
+    m_nCaret = m_nSelAnchor = Length(m_strText);
+    m_undo = {};
+    m_bUndoIsRedo = false;
+    m_bModified = false;
+    Relayout();
+    CaretMoved();
+    update();
+    if (!strTail.isEmpty() && QAccessible::isActive())
+    {
+        QAccessibleTextUpdateEvent event(this, Offset(nOldEnd), QString(), strTail);
         QAccessible::updateAccessibility(&event);
     }
 }
 
 void CEdit::SetSel(size_t nStart, size_t nEnd)
 {
-    SelectRange(std::min(nStart, m_strText.size()), std::min(nEnd, m_strText.size()));
+    SelectRange(std::min(nStart, Length(m_strText)), std::min(nEnd, Length(m_strText)));
 }
 
 void CEdit::GetSel(size_t& nStart, size_t& nEnd) const
@@ -130,27 +158,28 @@ void CEdit::GetSel(size_t& nStart, size_t& nEnd) const
     nEnd = SelEnd();
 }
 
-std::string CEdit::GetSelText() const
+QString CEdit::GetSelText() const
 {
-    return m_strText.substr(SelStart(), SelEnd() - SelStart());
+    return Mid(m_strText, SelStart(), SelEnd() - SelStart());
 }
 
-void CEdit::ReplaceSel(std::string_view str, bool bCanUndo)
+void CEdit::ReplaceSel(const QString& str, bool bCanUndo)
 {
-    Replace(SelStart(), SelEnd(), str, bCanUndo ? UK_OTHER : UK_NONE);
+    Input(SelStart(), SelEnd(), str, bCanUndo ? UK_OTHER : UK_NONE);
 }
 
 void CEdit::Undo()
 {
-    if (!m_undo.bValid || m_undo.nPos + m_undo.nInserted > m_strText.size())
+    if (!m_undo.bValid || m_undo.nPos + m_undo.nInserted > Length(m_strText))
         return;
     UNDO undo = std::move(m_undo);
-    std::string strRestore = std::move(undo.strRemoved);
+    QString strRestore = std::move(undo.strRemoved);
     if (undo.nKind == UK_BACKSPACE)
         std::reverse(strRestore.begin(), strRestore.end());
-    std::string strTaken = m_strText.substr(undo.nPos, undo.nInserted);
-    Replace(undo.nPos, undo.nPos + undo.nInserted, strRestore, UK_NONE);
-    m_undo = { true, UK_OTHER, undo.nPos, std::move(strTaken), strRestore.size() };
+    QString strTaken = Mid(m_strText, undo.nPos, undo.nInserted);
+    const size_t nRestored = Length(strRestore);
+    Replace(undo.nPos, undo.nPos + undo.nInserted, std::move(strRestore), UK_NONE);
+    m_undo = { true, UK_OTHER, undo.nPos, std::move(strTaken), nRestored };
     m_bUndoIsRedo = true;
 }
 
@@ -165,7 +194,7 @@ void CEdit::Cut()
 void CEdit::Copy() const
 {
     if (HasSel())
-        AfxSetClipboardText(std::string_view(m_strText).substr(SelStart(), SelEnd() - SelStart()));
+        AfxSetClipboardText(GetSelText());
 }
 
 void CEdit::Paste()
@@ -173,15 +202,22 @@ void CEdit::Paste()
     PasteText(SelStart(), SelEnd(), AfxGetClipboardText());
 }
 
-void CEdit::PasteText(size_t nStart, size_t nEnd, const std::string& str)
+void CEdit::PasteText(size_t nStart, size_t nEnd, QString str)
 {
-    if (str.empty())
+    if (str.isEmpty())
         return;
-    // Most pastes are ASCII, which is its own UTF-8: a paste of megabytes is
-    // not copied for the look.
-    if (m_onPaste && m_onPaste(AfxIsAscii(str) ? std::string_view(str) : std::string_view(AfxToUtf8(str))))
+    if (m_onInput)
+        m_onInput(str);
+    if (m_onPaste && m_onPaste(str))
         return;
-    Replace(nStart, nEnd, str, UK_OTHER);
+    Replace(nStart, nEnd, std::move(str), UK_OTHER);
+}
+
+void CEdit::Input(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind)
+{
+    if (m_onInput && !str.isEmpty())
+        m_onInput(str);
+    Replace(nStart, nEnd, std::move(str), nKind);
 }
 
 void CEdit::SetExtraCommand(std::string strText, std::string strKey, std::function<void()> fn)
@@ -195,28 +231,25 @@ void CEdit::Clear()
         Replace(SelStart(), SelEnd(), {}, UK_OTHER);
 }
 
-void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND nKind)
+void CEdit::Replace(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind)
 {
-    nEnd = std::min(nEnd, m_strText.size());
+    nEnd = std::min(nEnd, Length(m_strText));
     nStart = std::min(nStart, nEnd);
-    if (nStart == nEnd && str.empty())
+    if (nStart == nEnd && str.isEmpty())
         return;
-    const std::string strCopy = Aliases(str, m_strText) ? std::string(str) : std::string();
-    if (!strCopy.empty())
-        str = strCopy;
     // What lies before the change stays where it is on the screen.
     m_layout.MoveAnchor(m_strText, nStart);
     // A change that cannot be undone leaves nothing older to undo either.
     if (nKind != UK_NONE)
-        RecordUndo(nStart, nEnd, str.size(), nKind);
+        RecordUndo(nStart, nEnd, Length(str), nKind);
     else
         m_undo = {};
-    const QString strRemoved = QAccessible::isActive() ? AfxToQString(std::string_view(m_strText).substr(nStart, nEnd - nStart)) : QString();
+    const QString strRemoved = QAccessible::isActive() ? Mid(m_strText, nStart, nEnd - nStart) : QString();
 
-    m_strText.replace(nStart, nEnd - nStart, str);
+    m_strText.replace(static_cast<qsizetype>(nStart), static_cast<qsizetype>(nEnd - nStart), str);
     if (m_onChange)
         m_onChange();
-    m_nCaret = m_nSelAnchor = nStart + str.size();
+    m_nCaret = m_nSelAnchor = nStart + Length(str);
     m_bModified = true;
     Relayout();
     CaretMoved();
@@ -224,7 +257,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
 
     if (QAccessible::isActive())
     {
-        QAccessibleTextUpdateEvent event(this, Offset(nStart), strRemoved, AfxToQString(str));
+        QAccessibleTextUpdateEvent event(this, Offset(nStart), strRemoved, str);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -232,7 +265,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND n
 void CEdit::RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nKind)
 {
     m_bUndoIsRedo = false;
-    const std::string_view strGone = std::string_view(m_strText).substr(nStart, nEnd - nStart);
+    const QStringView strGone = Sub(m_strText, nStart, nEnd - nStart);
     if (m_undo.bValid && m_undo.nKind == nKind)
     {
         // 1 2 3 typed, or three Backspaces, are one step.
@@ -243,7 +276,9 @@ void CEdit::RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nK
         }
         if (nKind == UK_BACKSPACE && nInserted == 0 && m_undo.nInserted == 0 && nEnd == m_undo.nPos)
         {
-            m_undo.strRemoved.append(strGone.rbegin(), strGone.rend());
+            QString strReversed = strGone.toString();
+            std::reverse(strReversed.begin(), strReversed.end());
+            m_undo.strRemoved.append(strReversed);
             m_undo.nPos = nStart;
             return;
         }
@@ -253,7 +288,7 @@ void CEdit::RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nK
             return;
         }
     }
-    m_undo = { true, nKind, nStart, std::string(strGone), nInserted };
+    m_undo = { true, nKind, nStart, strGone.toString(), nInserted };
     if (nKind == UK_BACKSPACE)
         std::reverse(m_undo.strRemoved.begin(), m_undo.strRemoved.end());
 }
@@ -286,8 +321,7 @@ void CEdit::TellSelection()
 void CEdit::SetPrimarySelection() const
 {
     if (HasSel())
-        AfxSetClipboardText(std::string_view(m_strText).substr(SelStart(), SelEnd() - SelStart()),
-                            QClipboard::Selection);
+        AfxSetClipboardText(GetSelText(), QClipboard::Selection);
 }
 
 void CEdit::CaretMoved()
@@ -312,7 +346,7 @@ void CEdit::focusInEvent(QFocusEvent* pEvent)
     // caret and drop the focus, with the field's name.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        SelectRangeTellingLater(0, m_strText.size());
+        SelectRangeTellingLater(0, Length(m_strText));
     CaretMoved();
     update();
     QWidget::focusInEvent(pEvent);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// CEdit: the edit control of a dialog template, one line of text. It keeps
-// its text as Windows-1252 bytes, as the program does, so handing a text in
-// or out is one copy and comparing it with the shown one is one memcmp; a
-// character typed or pasted that the code page lacks becomes "?" at once.
-// It measures and paints only what it shows (CEditLayout), so a key costs
-// the same with ten characters as with ten million, apart from copying them.
+// CEdit: the edit control of a dialog template, one line of text, kept as a
+// QString (each UTF-16 unit is one position). What the user brings in
+// (typing, an input method, a paste, a screen reader's edit) passes its
+// owner's input filter first (SetInputFilter), so a field can keep to the
+// characters its program can read. It measures and paints only what it
+// shows (CEditLayout), so a key costs the same with ten characters as with
+// ten million, apart from copying them.
 //
 // It does what a line edit on the desktop does: typing and input methods,
 // the caret and selection keys (Shift, Ctrl by word, Home, End, Ctrl+A),
@@ -29,6 +30,7 @@
 #include <string_view>
 
 #include <QBasicTimer>
+#include <QString>
 #include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
@@ -49,10 +51,14 @@ public:
 
     DWORD GetStyle() const { return m_dwStyle; }
 
-    const std::string& GetWindowText() const { return m_strText; }
-    // Replaces the whole text: the caret goes to its end, nothing is
-    // selected, the undo step is forgotten and the text is not modified.
-    void SetWindowText(std::string_view str);
+    const QString& GetWindowText() const { return m_strText; }
+    // Replaces the whole text, unfiltered: the caret goes to its end,
+    // nothing is selected, the undo step is forgotten and the text is not
+    // modified.
+    void SetWindowText(const QString& str);
+    // SetWindowText with the shown text and strTail after it, without
+    // copying the shown text: the keypad's digit on a long field.
+    void AppendWindowText(const QString& strTail);
 
     // Selects from nStart to nEnd, where the caret goes; both are clamped to
     // the text. GetSel gives the selection in order, nStart == nEnd when
@@ -60,10 +66,11 @@ public:
     void SetSel(size_t nStart, size_t nEnd);
     void GetSel(size_t& nStart, size_t& nEnd) const;
     size_t GetCaretIndex() const { return m_nCaret; }
-    std::string GetSelText() const;
+    QString GetSelText() const;
 
-    // Replaces the selection (or inserts at the caret) as typing would.
-    void ReplaceSel(std::string_view str, bool bCanUndo = true);
+    // Replaces the selection (or inserts at the caret) as typing would,
+    // through the input filter.
+    void ReplaceSel(const QString& str, bool bCanUndo = true);
 
     bool CanUndo() const { return m_undo.bValid; }
     // Takes back the last change; a second Undo takes back the first.
@@ -78,11 +85,15 @@ public:
     // Called each time the text has been set or changed, by any means.
     void SetChangeHandler(std::function<void()> fn) { m_onChange = std::move(fn); }
 
+    // Called with each text the user brings in, before it goes in; it may
+    // change the text in place (one character for another, as a field that
+    // takes only some characters needs). None (the default): all go in.
+    void SetInputFilter(std::function<void(QString& str)> fn) { m_onInput = std::move(fn); }
+
     // Called with each text about to be pasted (the paste keys, the menu, a
-    // middle click), in UTF-8 and already in the code page (a character it
-    // lacks is "?"); when it returns true it has dealt with the text and the
-    // control inserts nothing.
-    void SetPasteHandler(std::function<bool(std::string_view strText)> fn) { m_onPaste = std::move(fn); }
+    // middle click), already through the input filter; when it returns true
+    // it has dealt with the text and the control inserts nothing.
+    void SetPasteHandler(std::function<bool(const QString& strText)> fn) { m_onPaste = std::move(fn); }
 
     // One more command for the owner: an item at the end of the context menu
     // with the text strText (UTF-8, "&" before its access key), and the key
@@ -91,7 +102,7 @@ public:
 
     // What the keypad's decimal key types, whatever the keyboard layout
     // gives it; empty (the default): what the layout gives.
-    void SetKeypadDecimal(std::string str) { m_strKeypadDecimal = std::move(str); }
+    void SetKeypadDecimal(QString str) { m_strKeypadDecimal = std::move(str); }
 
     // Whether the user has changed the text since it was last set.
     bool GetModify() const { return m_bModified; }
@@ -144,15 +155,18 @@ private:
         bool bValid = false;
         UNDOKIND nKind = UK_NONE;
         size_t nPos = 0;         // where the change was made
-        std::string strRemoved;  // what it removed; reversed for UK_BACKSPACE
-        size_t nInserted = 0;    // how many bytes it put in at nPos
+        QString strRemoved;      // what it removed; reversed for UK_BACKSPACE
+        size_t nInserted = 0;    // how many characters it put in at nPos
     };
 
     size_t SelStart() const { return std::min(m_nCaret, m_nSelAnchor); }
     size_t SelEnd() const { return std::max(m_nCaret, m_nSelAnchor); }
     bool HasSel() const { return m_nCaret != m_nSelAnchor; }
+    size_t Len() const { return static_cast<size_t>(m_strText.size()); }
 
-    void Replace(size_t nStart, size_t nEnd, std::string_view str, UNDOKIND nKind);
+    void Replace(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
+    // Replace for what the user brings in: through the input filter first.
+    void Input(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
     void RecordUndo(size_t nStart, size_t nEnd, size_t nInserted, UNDOKIND nKind);
     void MoveCaret(size_t n, bool bExtend);
     void SelectRange(size_t nAnchor, size_t nCaret);
@@ -173,17 +187,18 @@ private:
 
     bool HandleKey(const QKeyEvent& event);
     // Pastes str at nStart..nEnd, unless the paste handler takes it.
-    void PasteText(size_t nStart, size_t nEnd, const std::string& str);
+    void PasteText(size_t nStart, size_t nEnd, QString str);
     bool IsTypedText(const QKeyEvent& event) const;
 
     DWORD m_dwStyle;
-    std::string m_strText;
+    QString m_strText;
     size_t m_nCaret = 0;
     size_t m_nSelAnchor = 0;
     bool m_bModified = false;
     std::function<void()> m_onChange;
-    std::string m_strKeypadDecimal;
-    std::function<bool(std::string_view)> m_onPaste;
+    QString m_strKeypadDecimal;
+    std::function<void(QString&)> m_onInput;
+    std::function<bool(const QString&)> m_onPaste;
     struct EXTRACOMMAND
     {
         std::string strText;

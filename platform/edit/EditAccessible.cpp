@@ -9,7 +9,6 @@
 #include <QAccessibleWidget>
 
 #include "platform/edit/Edit.h"
-#include "platform/Text.h"
 
 class CAccessibleEdit : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface
 {
@@ -38,7 +37,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return AfxToQString(Edit()->GetWindowText());
+            return Edit()->GetWindowText();
         return QAccessibleWidget::text(t);
     }
 
@@ -93,7 +92,7 @@ public:
     {
         const size_t nFrom = Index(nStart);
         const size_t nTo = std::max(nFrom, Index(nEnd));
-        return AfxToQString(std::string_view(Edit()->GetWindowText()).substr(nFrom, nTo - nFrom));
+        return Edit()->GetWindowText().mid(nFrom, nTo - nFrom);
     }
 
     QString textBeforeOffset(int nOffset, QAccessible::TextBoundaryType type, int* pnStart, int* pnEnd) const override
@@ -112,7 +111,7 @@ public:
         size_t nFrom = 0;
         size_t nTo = 0;
         Unit(Index(nOffset), type, nFrom, nTo);
-        const size_t nLength = Edit()->GetWindowText().size();
+        const size_t nLength = Edit()->Len();
         if (nTo >= nLength)
             return Answer(nLength, nLength, pnStart, pnEnd);
         Unit(nTo, type, nFrom, nTo);
@@ -127,14 +126,14 @@ public:
         return Answer(nFrom, nTo, pnStart, pnEnd);
     }
 
-    int characterCount() const override { return Offset(Edit()->GetWindowText().size()); }
+    int characterCount() const override { return Offset(Edit()->Len()); }
 
     QRect characterRect(int nOffset) const override
     {
         const size_t n = Index(nOffset);
         const QPoint ptFrom = Edit()->PosFromChar(n);
         const QPoint ptTo = Edit()->PosFromChar(n + 1);
-        if (ptFrom.x() == INT_MIN || ptTo.x() == INT_MAX || n >= Edit()->GetWindowText().size())
+        if (ptFrom.x() == INT_MIN || ptTo.x() == INT_MAX || n >= Edit()->Len())
             return {};
         const QRect rc(ptFrom, QSize(ptTo.x() - ptFrom.x(), Edit()->GetCaretRect().height()));
         return QRect(Edit()->mapToGlobal(rc.topLeft()), rc.size());
@@ -143,13 +142,13 @@ public:
     int offsetAtPoint(const QPoint& ptGlobal) const override
     {
         const QPoint pt = Edit()->mapFromGlobal(ptGlobal);
-        if (!Edit()->rect().contains(pt) || Edit()->GetWindowText().empty())
+        if (!Edit()->rect().contains(pt) || Edit()->GetWindowText().isEmpty())
             return -1;
         // The character under the point, not the gap nearest to it.
         size_t n = Edit()->CharFromPos(pt);
         if (n > 0 && Edit()->PosFromChar(n).x() > pt.x())
             --n;
-        return Offset(std::min(n, Edit()->GetWindowText().size() - 1));
+        return Offset(std::min(n, Edit()->Len() - 1));
     }
 
     // Brings the start into view by putting the caret there.
@@ -168,7 +167,7 @@ public:
     void replaceText(int nStart, int nEnd, const QString& strText) override
     {
         Edit()->SetSel(Index(nStart), Index(nEnd));
-        Edit()->ReplaceSel(AfxFromQString(strText));
+        Edit()->ReplaceSel(strText);
     }
 
 private:
@@ -176,13 +175,13 @@ private:
 
     size_t Index(int nOffset) const
     {
-        return std::min(static_cast<size_t>(std::max(0, nOffset)), Edit()->GetWindowText().size());
+        return std::min(static_cast<size_t>(std::max(0, nOffset)), Edit()->Len());
     }
 
     // The character, word or whole line that holds position n.
     void Unit(size_t n, QAccessible::TextBoundaryType type, size_t& nFrom, size_t& nTo) const
     {
-        const size_t nLength = Edit()->GetWindowText().size();
+        const size_t nLength = Edit()->Len();
         switch (type)
         {
         case QAccessible::CharBoundary:
@@ -201,7 +200,7 @@ private:
     {
         *pnStart = Offset(nFrom);
         *pnEnd = Offset(nTo);
-        return AfxToQString(std::string_view(Edit()->GetWindowText()).substr(nFrom, nTo - nFrom));
+        return Edit()->GetWindowText().mid(nFrom, nTo - nFrom);
     }
 };
 

@@ -15,7 +15,6 @@
 #include "platform/Clipboard.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
-#include "platform/Text.h"
 
 namespace
 {
@@ -28,26 +27,28 @@ enum WORDCLASS
 
 // Words are runs of letters, digits and "_"; each run of other marks is a
 // word of its own, so Ctrl+Right in "12.5e-3" stops at 2, 3, 5, 6 and 7.
-WORDCLASS ClassOf(unsigned char ch)
+WORDCLASS ClassOf(char16_t ch)
 {
     const char16_t chShown = CCharWidths::ShownChar(ch);
-    if (chShown == u' ' || ch == 0xA0)
+    if (chShown == u' ' || QChar(ch).isSpace())
         return WC_SPACE;
-    if (ch == '_' || QChar(chShown).isLetterOrNumber())
+    if (ch == u'_' || QChar(chShown).isLetterOrNumber())
         return WC_WORD;
     return WC_PUNCTUATION;
 }
 
-// A table, since a word move may scan a word of a million characters.
-WORDCLASS WordClass(unsigned char ch)
+// A table for the first 256 characters, since a word move may scan a word
+// of a million characters.
+WORDCLASS WordClass(QChar qch)
 {
     static const std::array<WORDCLASS, 256> kClasses = [] {
         std::array<WORDCLASS, 256> classes {};
         for (int i = 0; i < 256; ++i)
-            classes[static_cast<size_t>(i)] = ClassOf(static_cast<unsigned char>(i));
+            classes[static_cast<size_t>(i)] = ClassOf(static_cast<char16_t>(i));
         return classes;
     }();
-    return kClasses[ch];
+    const char16_t ch = qch.unicode();
+    return ch < 256 ? kClasses[ch] : ClassOf(ch);
 }
 
 // The caret moves a key makes; Shift with any of them selects.
@@ -128,27 +129,27 @@ QString MenuText(UINT nIDText, QKeySequence::StandardKey key)
 
 size_t CEdit::NextWordStart(size_t n) const
 {
-    const size_t nLength = m_strText.size();
+    const size_t nLength = Len();
     if (n < nLength)
     {
-        const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n]));
+        const WORDCLASS nClass = WordClass(m_strText[static_cast<qsizetype>(n)]);
         if (nClass != WC_SPACE)
-            while (n < nLength && WordClass(static_cast<unsigned char>(m_strText[n])) == nClass)
+            while (n < nLength && WordClass(m_strText[static_cast<qsizetype>(n)]) == nClass)
                 ++n;
     }
-    while (n < nLength && WordClass(static_cast<unsigned char>(m_strText[n])) == WC_SPACE)
+    while (n < nLength && WordClass(m_strText[static_cast<qsizetype>(n)]) == WC_SPACE)
         ++n;
     return n;
 }
 
 size_t CEdit::PreviousWordStart(size_t n) const
 {
-    while (n > 0 && WordClass(static_cast<unsigned char>(m_strText[n - 1])) == WC_SPACE)
+    while (n > 0 && WordClass(m_strText[static_cast<qsizetype>(n - 1)]) == WC_SPACE)
         --n;
     if (n > 0)
     {
-        const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n - 1]));
-        while (n > 0 && WordClass(static_cast<unsigned char>(m_strText[n - 1])) == nClass)
+        const WORDCLASS nClass = WordClass(m_strText[static_cast<qsizetype>(n - 1)]);
+        while (n > 0 && WordClass(m_strText[static_cast<qsizetype>(n - 1)]) == nClass)
             --n;
     }
     return n;
@@ -157,16 +158,16 @@ size_t CEdit::PreviousWordStart(size_t n) const
 void CEdit::GetWordAt(size_t n, size_t& nStart, size_t& nEnd) const
 {
     // The word, or run of spaces or marks, that starts at or holds n.
-    n = std::min(n, m_strText.size());
-    if (n == m_strText.size() && n > 0)
+    n = std::min(n, Len());
+    if (n == Len() && n > 0)
         --n;
     nStart = nEnd = n;
-    if (n == m_strText.size())
+    if (n == Len())
         return;
-    const WORDCLASS nClass = WordClass(static_cast<unsigned char>(m_strText[n]));
-    while (nStart > 0 && WordClass(static_cast<unsigned char>(m_strText[nStart - 1])) == nClass)
+    const WORDCLASS nClass = WordClass(m_strText[static_cast<qsizetype>(n)]);
+    while (nStart > 0 && WordClass(m_strText[static_cast<qsizetype>(nStart - 1)]) == nClass)
         --nStart;
-    while (nEnd < m_strText.size() && WordClass(static_cast<unsigned char>(m_strText[nEnd])) == nClass)
+    while (nEnd < Len() && WordClass(m_strText[static_cast<qsizetype>(nEnd)]) == nClass)
         ++nEnd;
 }
 
@@ -224,11 +225,11 @@ bool CEdit::HandleKey(const QKeyEvent& event)
         {
         // Left and Right without Shift close a selection at its own end.
         case MV_LEFT: n = (HasSel() && !move.bExtend) ? SelStart() : (n > 0 ? n - 1 : 0); break;
-        case MV_RIGHT: n = (HasSel() && !move.bExtend) ? SelEnd() : std::min(n + 1, m_strText.size()); break;
+        case MV_RIGHT: n = (HasSel() && !move.bExtend) ? SelEnd() : std::min(n + 1, Len()); break;
         case MV_WORD_LEFT: n = PreviousWordStart(n); break;
         case MV_WORD_RIGHT: n = NextWordStart(n); break;
         case MV_HOME: n = 0; break;
-        case MV_END: n = m_strText.size(); break;
+        case MV_END: n = Len(); break;
         }
         MoveCaret(n, move.bExtend);
         if (move.bExtend)
@@ -239,7 +240,7 @@ bool CEdit::HandleKey(const QKeyEvent& event)
         m_extra.fn();
     else if (event.matches(QKeySequence::SelectAll))
     {
-        SelectRange(0, m_strText.size());
+        SelectRange(0, Len());
         SetPrimarySelection();
     }
     else if (event.matches(QKeySequence::Copy))
@@ -259,7 +260,7 @@ bool CEdit::HandleKey(const QKeyEvent& event)
     {
         if (HasSel())
             Replace(SelStart(), SelEnd(), {}, UK_OTHER);
-        else if (m_nCaret < m_strText.size())
+        else if (m_nCaret < Len())
             Replace(m_nCaret, m_nCaret + 1, {}, UK_DELETE);
     }
     else if (event.matches(QKeySequence::DeleteEndOfWord))
@@ -274,10 +275,8 @@ bool CEdit::HandleKey(const QKeyEvent& event)
             Replace(m_nCaret - 1, m_nCaret, {}, UK_BACKSPACE);
     }
     else if (IsTypedText(event))
-        Replace(SelStart(), SelEnd(),
-                !m_strKeypadDecimal.empty() && IsKeypadDecimal(event) ? m_strKeypadDecimal
-                                                                      : AfxFromQString(event.text()),
-                UK_TYPING);
+        Input(SelStart(), SelEnd(),
+              !m_strKeypadDecimal.isEmpty() && IsKeypadDecimal(event) ? m_strKeypadDecimal : event.text(), UK_TYPING);
     else
         return false;
     return true;
@@ -292,11 +291,11 @@ void CEdit::inputMethodEvent(QInputMethodEvent* pEvent)
     if (pEvent->replacementLength() > 0 || pEvent->replacementStart() != 0)
     {
         const long long nFrom = static_cast<long long>(m_nCaret) + pEvent->replacementStart();
-        nStart = static_cast<size_t>(std::clamp<long long>(nFrom, 0, static_cast<long long>(m_strText.size())));
-        nEnd = std::min(m_strText.size(), nStart + static_cast<size_t>(std::max(0, pEvent->replacementLength())));
+        nStart = static_cast<size_t>(std::clamp<long long>(nFrom, 0, static_cast<long long>(Len())));
+        nEnd = std::min(Len(), nStart + static_cast<size_t>(std::max(0, pEvent->replacementLength())));
     }
     if (!pEvent->commitString().isEmpty() || nStart != nEnd)
-        Replace(nStart, nEnd, AfxFromQString(pEvent->commitString()), UK_TYPING);
+        Input(nStart, nEnd, pEvent->commitString(), UK_TYPING);
     pEvent->accept();
 }
 
@@ -305,7 +304,7 @@ QVariant CEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     // An input method sees the text near the caret, not all of it.
     constexpr size_t kAround = 256;
     const size_t nFrom = m_nCaret > kAround ? m_nCaret - kAround : 0;
-    const size_t nTo = std::min(m_strText.size(), m_nCaret + kAround);
+    const size_t nTo = std::min(Len(), m_nCaret + kAround);
     switch (query)
     {
     case Qt::ImEnabled: return isEnabled();
@@ -314,11 +313,12 @@ QVariant CEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCursorPosition: return static_cast<int>(m_nCaret - nFrom);
     case Qt::ImAnchorPosition:
         return static_cast<int>(std::clamp(m_nSelAnchor, nFrom, nTo) - nFrom);
-    case Qt::ImSurroundingText: return AfxToQString(std::string_view(m_strText).substr(nFrom, nTo - nFrom));
+    case Qt::ImSurroundingText:
+        return m_strText.mid(static_cast<qsizetype>(nFrom), static_cast<qsizetype>(nTo - nFrom));
     case Qt::ImCurrentSelection:
     {
         const size_t nSelFrom = std::clamp(SelStart(), nFrom, nTo);
-        return AfxToQString(std::string_view(m_strText).substr(nSelFrom, std::clamp(SelEnd(), nFrom, nTo) - nSelFrom));
+        return m_strText.mid(static_cast<qsizetype>(nSelFrom), static_cast<qsizetype>(std::clamp(SelEnd(), nFrom, nTo) - nSelFrom));
     }
     case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
     default: return QWidget::inputMethodQuery(query);
@@ -336,7 +336,7 @@ void CEdit::mousePressEvent(QMouseEvent* pEvent)
         m_timerTripleClick.stop();
         if (bTriple)
         {
-            SelectRange(0, m_strText.size());
+            SelectRange(0, Len());
             m_bMouseSelecting = false;
             return;
         }
@@ -412,7 +412,7 @@ void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
     pCopy->setEnabled(HasSel());
     pPaste->setEnabled(AfxClipboardHasText());
     pDelete->setEnabled(HasSel());
-    pSelectAll->setEnabled(!m_strText.empty() && !(SelStart() == 0 && SelEnd() == m_strText.size()));
+    pSelectAll->setEnabled(!m_strText.isEmpty() && !(SelStart() == 0 && SelEnd() == Len()));
 
     // From the keyboard (the Menu key, Shift+F10) the menu opens at the caret.
     const QPoint ptGlobal = pEvent->reason() == QContextMenuEvent::Mouse
@@ -431,7 +431,7 @@ void CEdit::contextMenuEvent(QContextMenuEvent* pEvent)
         Clear();
     else if (pChosen == pSelectAll)
     {
-        SelectRange(0, m_strText.size());
+        SelectRange(0, Len());
         SetPrimarySelection();
     }
     else if (pChosen && pChosen == pExtra)

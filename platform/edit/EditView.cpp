@@ -36,7 +36,7 @@ int TextTop(const QRect& rc, const QFontMetrics& metrics)
 void CEdit::Relayout()
 {
     // An empty field needs no advances, so the window opens without them.
-    if (!m_bWidthsMeasured && !m_strText.empty())
+    if (!m_bWidthsMeasured && !m_strText.isEmpty())
     {
         m_layout.SetWidths(CCharWidths(font()));
         m_bWidthsMeasured = true;
@@ -147,10 +147,10 @@ void CEdit::paintEvent(QPaintEvent*)
     double x = 0;
     size_t n = m_layout.FirstShown(m_strText, -kHorzMargin, x);
     int nPenRole = -1;
-    for (; n < m_strText.size() && x < rc.width() + kHorzMargin; ++n)
+    for (; n < Len() && x < rc.width() + kHorzMargin; ++n)
     {
-        const auto ch = static_cast<unsigned char>(m_strText[n]);
-        const char16_t chShown = CCharWidths::ShownChar(ch);
+        const QChar ch = m_strText[static_cast<qsizetype>(n)];
+        const char16_t chShown = CCharWidths::ShownChar(ch.unicode());
         if (chShown != u' ')
         {
             const int nRole = (n >= nSelStart && n < nSelEnd) ? QPalette::HighlightedText : QPalette::Text;

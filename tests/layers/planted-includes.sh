@@ -24,7 +24,7 @@ plant core/Engine.cpp '#include "core/Engine.h"' '#include "text/Cp1252.h"' '#in
 plant core/KeyTable.h '#pragma once' '#include "ui/VornicDlg.h" // a comment' '#include "KeyTable.inc"'
 plant platform/Dialog.cpp '#include "platform/edit/Edit.h"' '#include <QWidget>' '#include "core/Measured.h"' \
     '#include "ui/Vornic.h"' '#include "res/resource.h"'
-plant platform/edit/Edit.cpp '#include "platform/edit/EditLayout.h"' '#include "platform/Text.h"' \
+plant platform/edit/Edit.cpp '#include "platform/edit/EditLayout.h"' '#include "platform/Clipboard.h"' \
     '#include "platform/Dialog.h"'
 plant platform/MessageBox.cpp '#include "platform/WinApp.h"' '#include "platform/DialogWindow.h"'
 plant platform/AppHelp.cpp '#include "platform/WinApp.h"' '#include "platform/Dialog.h"'
@@ -35,7 +35,7 @@ plant res/linux/IconPng.cpp '#include <QImage>' '#include "res/Vornic32.xpm"'
 plant ui/main.cpp '#include "platform/WinApp.h"' '#include "res/Resources.h"' '#include "core/Engine.h"' \
     '#include <QGuiApplication>' '#include <QtCore/QString>' '#include "platform/edit/EditLayout.h"' \
     '#include "platform/DialogWindow.h"'
-plant tools/KeyDriver.cpp '#include "core/KeyTable.h"' '#include "text/Cp1252.h"' '#include "platform/Text.h"' \
+plant tools/KeyDriver.cpp '#include "core/KeyTable.h"' '#include "text/Cp1252.h"' '#include "platform/Clipboard.h"' \
     '#include "ui/VornicDlg.h"' '#include <QString>' '#include <unistd.h>' '#include <sys/stat.h>'
 plant tests/platform/edit/EditTest.cpp '#include "platform/edit/EditLayout.h"' '#include <QTest>'
 plant tests/ui/WindowTest.cpp '#include "platform/edit/EditLayout.h"' '#include "core/PowersOfTen.h"'
@@ -57,7 +57,7 @@ res/Resources.cpp:4: "ui/VornicDlg.h": res/ sees only res/, platform/, core/
 tests/ui/WindowTest.cpp:1: "platform/edit/EditLayout.h": private to platform/edit/
 tests/ui/WindowTest.cpp:2: "core/PowersOfTen.h": private to core/
 text/Cp1252.cpp:2: <QString>: text/ takes <...> headers only from the standard library
-tools/KeyDriver.cpp:3: "platform/Text.h": tools/ sees only tools/, core/, text/
+tools/KeyDriver.cpp:3: "platform/Clipboard.h": tools/ sees only tools/, core/, text/
 tools/KeyDriver.cpp:4: "ui/VornicDlg.h": tools/ sees only tools/, core/, text/
 tools/KeyDriver.cpp:5: <QString>: tools/ takes <...> headers only from the standard library and the system's C headers
 ui/main.cpp:4: <QGuiApplication>: ui/ takes <...> headers only from the standard library

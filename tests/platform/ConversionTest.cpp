@@ -8,7 +8,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/Help.h"
 #include "platform/Icon.h"
-#include "platform/Text.h"
+#include "platform/DataExchange.h"
 
 class CConversionTest : public QObject
 {
@@ -52,6 +52,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QByteArray, pulled);
         QCOMPARE(QByteArray::fromStdString(AfxFromQString(typed)), pulled);
+        // A field's filter shows what the program will read.
+        QString strKept = typed;
+        AfxKeepToCodePage(strKept);
+        QCOMPARE(strKept, AfxToQString(pulled.toStdString()));
     }
 
     void EveryByteSurvivesTheRoundTrip()
@@ -62,11 +66,10 @@ private slots:
         const QString qstr = AfxToQString(str);
         QCOMPARE(qstr.size(), qsizetype(256));
         QCOMPARE(AfxFromQString(qstr), str);
-        // UTF-8 straight from the code page, as Qt would encode each character.
-        QCOMPARE(QByteArray::fromStdString(AfxToUtf8(str)), qstr.toUtf8());
-        QVERIFY(!AfxIsAscii(str));
-        QVERIFY(AfxIsAscii(str.substr(0, 128)));
-        QVERIFY(!AfxIsAscii(str.substr(127, 2)));
+        // Every character of the code page passes a field's filter as it is.
+        QString strKept = qstr;
+        AfxKeepToCodePage(strKept);
+        QCOMPARE(strKept, qstr);
     }
 
     void SameTextComparesCharacters_data()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
 #include "tests/platform/Fixture.h"
 #include "tests/qtcommon/ModalTest.h"
@@ -189,15 +190,15 @@ private slots:
             strHuge[500000] = '\xB1';
             dlg.m_strText = strHuge;
             dlg.UpdateData(false);
-            QCOMPARE(pEdit->GetWindowText().size(), size_t(1000000));
-            QCOMPARE(pEdit->GetWindowText()[500000], '\xB1');
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText()).size(), size_t(1000000));
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText())[500000], '\xB1');
             dlg.m_strText.clear();
             dlg.UpdateData(true);
             QVERIFY(dlg.m_strText == strHuge);
 
             // Characters the code page lacks become "?" as they come in:
             // pasted, typed or committed by an input method.
-            pEdit->SetWindowText({});
+            pEdit->SetWindowText(AfxToQString({}));
             pEdit->setFocus();
             QApplication::clipboard()->setText(QString::fromUtf8("2×"));
             QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
@@ -205,7 +206,7 @@ private slots:
             QInputMethodEvent commit;
             commit.setCommitString(QString::fromUtf8("中"));
             QApplication::sendEvent(pEdit, &commit);
-            QCOMPARE(pEdit->GetWindowText(), std::string("2\xD7" "3 ?"));
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText()), std::string("2\xD7" "3 ?"));
             dlg.UpdateData(true);
             QCOMPARE(dlg.m_strText, std::string("2\xD7" "3 ?"));
         });
@@ -226,11 +227,11 @@ private slots:
             size_t nEnd = 0;
             pEdit->GetSel(nStart, nEnd);
             QCOMPARE(nStart, size_t(10));
-            QCOMPARE(pEdit->GetSelText(), std::string("44444"));
+            QCOMPARE(AfxFromQString(pEdit->GetSelText()), std::string("44444"));
             QVERIFY(pEdit->GetModify());
             dlg.m_strText.assign(1, '5'); // not = "5": GCC 12 warns wrongly (-Wrestrict)
             dlg.UpdateData(false);
-            QCOMPARE(pEdit->GetWindowText(), std::string("5"));
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText()), std::string("5"));
         });
     }
 

@@ -12,7 +12,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/edit/Edit.h"
-#include "platform/Text.h"
+#include "platform/DataExchange.h"
 #include "tools/KeyText.h"
 
 namespace
@@ -99,7 +99,7 @@ void PressKey(QWidget* pWindow, int nKey, int nModifiers)
 
 std::string FieldText(QWidget* pEdit)
 {
-    return KeyText::EncodeFieldText(static_cast<CEdit*>(pEdit)->GetWindowText());
+    return KeyText::EncodeFieldText(AfxFromQString(static_cast<CEdit*>(pEdit)->GetWindowText()));
 }
 
 void TypeIntoField(QWidget* pEdit, const std::string& strCp1252)

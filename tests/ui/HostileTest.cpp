@@ -22,7 +22,7 @@
 #include "core/KeyTable.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
-#include "platform/Text.h"
+#include "platform/DataExchange.h"
 #include "res/Resources.h"
 #include "res/Keypad.h"
 #include "res/resource.h"
@@ -56,8 +56,8 @@ public:
     // Compares everything the window holds with the engine alone.
     void Check() const
     {
-        QCOMPARE(Edit(IDC_VALUE)->GetWindowText(), m_mirror.GetField(0));
-        QCOMPARE(Edit(IDC_ERROR)->GetWindowText(), m_mirror.GetField(1));
+        QCOMPARE(AfxFromQString(Edit(IDC_VALUE)->GetWindowText()), m_mirror.GetField(0));
+        QCOMPARE(AfxFromQString(Edit(IDC_ERROR)->GetWindowText()), m_mirror.GetField(1));
         const ENGINESTATE mine = m_dlg.GetEngine().State();
         const ENGINESTATE theirs = m_mirror.State();
         QVERIFY(mine.nPendingOp == theirs.nPendingOp);

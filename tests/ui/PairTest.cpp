@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "platform/DataExchange.h"
 #include "core/HeadlessCalculator.h"
 #include "core/KeyTable.h"
 #include "platform/edit/Edit.h"
@@ -154,8 +155,8 @@ private slots:
                 QTest::keyClick(pEdit, Qt::Key_C, Qt::ControlModifier);
                 QCOMPARE(QApplication::clipboard()->text(), QString(nID == IDC_VALUE ? "25" : "1."));
             }
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string("25.01"));
-            QCOMPARE(Edit(dlg, IDC_ERROR)->GetWindowText(), std::string("1.32"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), std::string("25.01"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_ERROR)->GetWindowText()), std::string("1.32"));
         });
     }
 
@@ -186,13 +187,13 @@ private slots:
             case 1: QTest::keyClick(pEdit, Qt::Key_Insert, Qt::ShiftModifier); break;
             case 2: ChooseFromMenu(pEdit, "&Paste"); break;
             }
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string("12.5"));
-            QCOMPARE(Edit(dlg, IDC_ERROR)->GetWindowText(), std::string("0.3"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), std::string("12.5"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_ERROR)->GetWindowText()), std::string("0.3"));
             // Undo in a field takes back its own part of the paste.
             QTest::keyClick(Edit(dlg, IDC_VALUE), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string("7"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), std::string("7"));
             QTest::keyClick(Edit(dlg, IDC_VALUE), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string("12.5"));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), std::string("12.5"));
 
             for (Key nKey : { Key::Multiply, Key::Digit2, Key::Equals })
                 Click(dlg, nKey);
@@ -204,7 +205,7 @@ private slots:
                 typed.Press(nKey);
             QCOMPARE(dlg.GetEngine().GetValueText(), typed.GetField(0));
             QCOMPARE(dlg.GetEngine().GetErrorText(), typed.GetField(1));
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), typed.GetField(0));
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), typed.GetField(0));
         });
     }
 
@@ -219,18 +220,18 @@ private slots:
             pValue->setFocus();
             QApplication::clipboard()->setText("1 ± 2 ± 3");
             QTest::keyClick(pValue, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(pValue->GetWindowText(), std::string("1 \xB1 2 \xB1 3"));
-            QCOMPARE(pError->GetWindowText(), std::string());
+            QCOMPARE(AfxFromQString(pValue->GetWindowText()), std::string("1 \xB1 2 \xB1 3"));
+            QCOMPARE(AfxFromQString(pError->GetWindowText()), std::string());
             pError->setFocus();
-            pError->SetWindowText("0.");
+            pError->SetWindowText(AfxToQString("0."));
             QApplication::clipboard()->setText("± 5");
             QTest::keyClick(pError, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(pError->GetWindowText(), std::string("0.\xB1 5"));
-            QCOMPARE(pValue->GetWindowText(), std::string("1 \xB1 2 \xB1 3"));
+            QCOMPARE(AfxFromQString(pError->GetWindowText()), std::string("0.\xB1 5"));
+            QCOMPARE(AfxFromQString(pValue->GetWindowText()), std::string("1 \xB1 2 \xB1 3"));
             QApplication::clipboard()->setText(QString::fromUtf8("\u22121.5 \u00b1 0.2\u2009m"));
             QTest::keyClick(pError, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(pValue->GetWindowText(), std::string("?1.5"));
-            QCOMPARE(pError->GetWindowText(), std::string("0.2?m"));
+            QCOMPARE(AfxFromQString(pValue->GetWindowText()), std::string("?1.5"));
+            QCOMPARE(AfxFromQString(pError->GetWindowText()), std::string("0.2?m"));
         });
     }
 };

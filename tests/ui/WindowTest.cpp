@@ -15,7 +15,7 @@
 #include "core/KeyTable.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
-#include "platform/Text.h"
+#include "platform/DataExchange.h"
 #include "res/Resources.h"
 #include "res/Keypad.h"
 #include "res/resource.h"
@@ -122,8 +122,8 @@ private slots:
         RunModal(dlg, [&] {
             QWidget* pWnd = dlg.GetSafeHwnd();
             QCOMPARE(pWnd->windowTitle(), QString("Kelvaro"));
-            QCOMPARE(Edit(dlg, IDC_VALUE)->GetWindowText(), std::string());
-            QCOMPARE(Edit(dlg, IDC_ERROR)->GetWindowText(), std::string());
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_VALUE)->GetWindowText()), std::string());
+            QCOMPARE(AfxFromQString(Edit(dlg, IDC_ERROR)->GetWindowText()), std::string());
             QCOMPARE(pWnd->focusWidget(), Item(dlg, IDC_VALUE));
             QVERIFY(dlg.GetEngine().State().bMemoryEmpty);
             QVERIFY(dlg.GetEngine().State().nPendingOp == Operation::None);
@@ -376,8 +376,8 @@ private slots:
             TypeIntoField(Item(dlg, IDC_VALUE), strHuge);
             Click(dlg, KeypadId(Key::Digit1));
             const CEdit* pValue = Edit(dlg, IDC_VALUE);
-            QCOMPARE(pValue->GetWindowText().size(), size_t(1000001));
-            QCOMPARE(pValue->GetWindowText(), strHuge + "1");
+            QCOMPARE(AfxFromQString(pValue->GetWindowText()).size(), size_t(1000001));
+            QCOMPARE(AfxFromQString(pValue->GetWindowText()), strHuge + "1");
             QCOMPARE(dlg.GetEngine().GetValueText(), strHuge + "1");
         });
     }
@@ -393,13 +393,13 @@ private slots:
             pError->SetSel(1, 1);
             // MR pushes the same two texts again.
             Click(dlg, KeypadId(Key::MemoryRecall));
-            QCOMPARE(pValue->GetSelText(), std::string("2."));
+            QCOMPARE(AfxFromQString(pValue->GetSelText()), std::string("2."));
             QCOMPARE(pError->GetCaretIndex(), size_t(1));
             // The keypad still types into the error field; its new text
             // replaces the field's, and the value field keeps its selection.
             Click(dlg, KeypadId(Key::Digit3));
-            QCOMPARE(pError->GetWindowText(), std::string("0.53"));
-            QCOMPARE(pValue->GetSelText(), std::string("2."));
+            QCOMPARE(AfxFromQString(pError->GetWindowText()), std::string("0.53"));
+            QCOMPARE(AfxFromQString(pValue->GetSelText()), std::string("2."));
         });
     }
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "platform/DataExchange.h"
 #include "platform/desktop/ColorScheme.h"
 #include "platform/desktop/DesktopStyle.h"
 #include "platform/desktop/SettingsSources.h"
@@ -135,7 +136,7 @@ private slots:
         pKey->setGeometry(50, 10, 26, 25);
         auto* pField = new CEdit(0, &wnd);
         pField->setGeometry(10, 50, 105, 25);
-        pField->SetWindowText("12.5");
+        pField->SetWindowText(AfxToQString("12.5"));
         wnd.show();
         QVERIFY(QTest::qWaitForWindowActive(&wnd));
         pField->setFocus();

@@ -5,6 +5,7 @@
 // caret, selection and text by unit, which it can edit.
 #include <QAccessible>
 
+#include "platform/DataExchange.h"
 #include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
@@ -18,7 +19,7 @@ private slots:
     {
         auto pEdit = MakeEdit(ES_RIGHT);
         pEdit->setAccessibleName("value");
-        pEdit->SetWindowText("12.5\xB1" "0.1");
+        pEdit->SetWindowText(AfxToQString("12.5\xB1" "0.1"));
         QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pEdit.get());
         QVERIFY(pAccessible);
         QCOMPARE(pAccessible->role(), QAccessible::EditableText);
@@ -30,13 +31,13 @@ private slots:
         QVERIFY(pAccessible->textInterface());
         QVERIFY(pAccessible->editableTextInterface());
         pAccessible->setText(QAccessible::Value, QString::fromUtf8("3×"));
-        QCOMPARE(pEdit->GetWindowText(), std::string("3\xD7"));
+        QCOMPARE(AfxFromQString(pEdit->GetWindowText()), std::string("3\xD7"));
     }
 
     void CaretSelectionAndRanges()
     {
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5\xB1" "0.1");
+        pEdit->SetWindowText(AfxToQString("12.5\xB1" "0.1"));
         QAccessibleTextInterface* pText = QAccessible::queryAccessibleInterface(pEdit.get())->textInterface();
         QCOMPARE(pText->characterCount(), 8);
         QCOMPARE(pText->cursorPosition(), 8);
@@ -85,7 +86,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5\xB1" "0.1");
+        pEdit->SetWindowText(AfxToQString("12.5\xB1" "0.1"));
         QAccessibleTextInterface* pText = QAccessible::queryAccessibleInterface(pEdit.get())->textInterface();
         const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
         int nStart = -1;
@@ -101,7 +102,7 @@ private slots:
     void CharactersHaveTheirPlaceOnScreen()
     {
         auto pEdit = MakeEdit(ES_RIGHT);
-        pEdit->SetWindowText("12.5");
+        pEdit->SetWindowText(AfxToQString("12.5"));
         QAccessibleTextInterface* pText = QAccessible::queryAccessibleInterface(pEdit.get())->textInterface();
         for (int n = 0; n < 4; ++n)
         {
@@ -116,13 +117,13 @@ private slots:
     void ReaderEditsAreTyped()
     {
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5");
+        pEdit->SetWindowText(AfxToQString("12.5"));
         QAccessibleEditableTextInterface* pEditable =
             QAccessible::queryAccessibleInterface(pEdit.get())->editableTextInterface();
         pEditable->insertText(0, QString::fromUtf8("\u2212"));
-        QCOMPARE(pEdit->GetWindowText(), std::string("?12.5"));
+        QCOMPARE(AfxFromQString(pEdit->GetWindowText()), std::string("?12.5"));
         pEditable->deleteText(0, 1);
-        QCOMPARE(pEdit->GetWindowText(), std::string("12.5"));
+        QCOMPARE(AfxFromQString(pEdit->GetWindowText()), std::string("12.5"));
         pEditable->replaceText(2, 4, QString::fromUtf8("€"));
         QCOMPARE(StateOf(*pEdit), std::string("12\x80|"));
         QVERIFY(pEdit->GetModify());

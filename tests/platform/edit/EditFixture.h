@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
 #include "platform/edit/Edit.h"
 #include "platform/Resources.h"
@@ -27,8 +28,10 @@ inline std::unique_ptr<CEdit> MakeEdit(DWORD dwStyle, int nWidth = 105)
     static constexpr RESOURCETABLE kResources = { {}, kLayerStrings, {}, nullptr };
     AfxSetResourceTable(kResources);
     auto pEdit = std::make_unique<CEdit>(dwStyle);
-    // The calculator's rule: its numbers are read with a point.
+    // The calculator's rules: its numbers are read with a point, and in
+    // its code page.
     pEdit->SetKeypadDecimal(".");
+    pEdit->SetInputFilter(AfxKeepToCodePage);
     pEdit->setFont(AfxDialogFont("MS Sans Serif", 8));
     pEdit->resize(nWidth, 24);
     pEdit->show();
@@ -62,7 +65,7 @@ inline void SetState(CEdit& edit, const std::string& strState)
             nAnchor = strText.size();
         else
             strText += ch;
-    edit.SetWindowText(strText);
+    edit.SetWindowText(AfxToQString(strText));
     if (nCaret == std::string::npos)
         nCaret = strText.size();
     edit.SetSel(nAnchor == std::string::npos ? nCaret : nAnchor, nCaret);
@@ -75,7 +78,7 @@ inline std::string StateOf(const CEdit& edit)
     edit.GetSel(nStart, nEnd);
     const size_t nCaret = edit.GetCaretIndex();
     const size_t nAnchor = nCaret == nStart ? nEnd : nStart;
-    std::string str = edit.GetWindowText();
+    std::string str = AfxFromQString(edit.GetWindowText());
     // The later mark first, so the earlier one's index still holds.
     if (nAnchor != nCaret && nAnchor > nCaret)
         str.insert(nAnchor, 1, '^');

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/DataExchange.h"
 #include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
@@ -63,7 +64,7 @@ private slots:
         edit.setFont(font);
         edit.resize(size);
         const QByteArray bytes = text.toLatin1();
-        edit.SetWindowText(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        edit.SetWindowText(AfxToQString(std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
         if (caret >= 0)
         {
             line.setCursorPosition(caret);

@@ -5,6 +5,7 @@
 // must come through every edit byte for byte.
 #include <QClipboard>
 
+#include "platform/DataExchange.h"
 #include "tests/platform/edit/EditFixture.h"
 
 using namespace EditFixture;
@@ -21,7 +22,7 @@ int RightmostCaret(const CEdit& edit)
 // start sits on a whole pixel, and the caret keeps a pixel free.
 bool FitsAtTheRight(const CEdit& edit)
 {
-    const int nGap = RightmostCaret(edit) - edit.PosFromChar(edit.GetWindowText().size()).x();
+    const int nGap = RightmostCaret(edit) - edit.PosFromChar(AfxFromQString(edit.GetWindowText()).size()).x();
     return nGap >= 1 && nGap <= 2;
 }
 
@@ -57,7 +58,7 @@ private slots:
     {
         QFETCH(bool, right);
         auto pEdit = MakeEdit(right ? ES_RIGHT : ES_LEFT);
-        pEdit->SetWindowText("12.5");
+        pEdit->SetWindowText(AfxToQString("12.5"));
         if (right)
             QVERIFY(FitsAtTheRight(*pEdit));
         else
@@ -77,7 +78,7 @@ private slots:
         auto pEdit = MakeEdit(right ? ES_RIGHT : ES_LEFT, 60);
         const std::string strText = "0.000001234567890123456789";
         const size_t nLength = strText.size();
-        pEdit->SetWindowText(strText);
+        pEdit->SetWindowText(AfxToQString(strText));
         QVERIFY(CaretInView(*pEdit));
         QVERIFY(qAbs(pEdit->PosFromChar(nLength).x() - RightmostCaret(*pEdit)) <= 1);
 
@@ -110,7 +111,7 @@ private slots:
     {
         QFETCH(bool, right);
         auto pEdit = MakeEdit(right ? ES_RIGHT : ES_LEFT, 60);
-        pEdit->SetWindowText("0.000001234567890123456789");
+        pEdit->SetWindowText(AfxToQString("0.000001234567890123456789"));
         while (pEdit->PosFromChar(0).x() < pEdit->GetRect().left())
         {
             QVERIFY(qAbs(pEdit->PosFromChar(pEdit->GetCaretIndex()).x() - RightmostCaret(*pEdit)) <= 1);
@@ -127,12 +128,12 @@ private slots:
     void DraggingPastAnEdgeScrolls()
     {
         auto pEdit = MakeEdit(ES_LEFT, 60);
-        pEdit->SetWindowText("0.000001234567890123456789");
+        pEdit->SetWindowText(AfxToQString("0.000001234567890123456789"));
         QTest::keyClick(pEdit.get(), Qt::Key_Home);
         MouseAt(pEdit.get(), QEvent::MouseButtonPress, Qt::LeftButton, Gap(*pEdit, 0));
         const QPoint ptPast(pEdit->width() + 10, 10);
         size_t nLast = 0;
-        while (pEdit->GetCaretIndex() < pEdit->GetWindowText().size())
+        while (pEdit->GetCaretIndex() < AfxFromQString(pEdit->GetWindowText()).size())
         {
             MouseAt(pEdit.get(), QEvent::MouseMove, Qt::LeftButton, ptPast);
             QVERIFY(pEdit->GetCaretIndex() > nLast);
@@ -140,7 +141,7 @@ private slots:
             nLast = pEdit->GetCaretIndex();
         }
         MouseAt(pEdit.get(), QEvent::MouseButtonRelease, Qt::LeftButton, ptPast);
-        QCOMPARE(pEdit->GetSelText(), pEdit->GetWindowText());
+        QCOMPARE(AfxFromQString(pEdit->GetSelText()), AfxFromQString(pEdit->GetWindowText()));
         // And back past the left edge.
         MouseAt(pEdit.get(), QEvent::MouseButtonPress, Qt::LeftButton, pEdit->GetCaretRect().center());
         while (pEdit->GetCaretIndex() > 0)
@@ -155,7 +156,7 @@ private slots:
     void ResizeAndFontKeepTheCaretInView()
     {
         auto pEdit = MakeEdit(ES_RIGHT, 105);
-        pEdit->SetWindowText("1234567890.0987654321");
+        pEdit->SetWindowText(AfxToQString("1234567890.0987654321"));
         pEdit->SetSel(15, 15);
         const int nAdvance = pEdit->PosFromChar(16).x() - pEdit->PosFromChar(15).x();
         pEdit->resize(50, 24);
@@ -171,7 +172,7 @@ private slots:
     void HugeTextShowsItsEnd()
     {
         auto pEdit = MakeEdit(ES_RIGHT);
-        pEdit->SetWindowText(std::string(10000000, '3'));
+        pEdit->SetWindowText(AfxToQString(std::string(10000000, '3')));
         QCOMPARE(pEdit->PosFromChar(0).x(), INT_MIN);
         QVERIFY(qAbs(pEdit->PosFromChar(10000000).x() - RightmostCaret(*pEdit)) <= 1);
         QVERIFY(CaretInView(*pEdit));
@@ -194,22 +195,22 @@ private slots:
     {
         const std::string strHuge = HugeText();
         auto pEdit = MakeEdit(ES_RIGHT);
-        pEdit->SetWindowText(strHuge);
-        QVERIFY(pEdit->GetWindowText() == strHuge);
+        pEdit->SetWindowText(AfxToQString(strHuge));
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge);
         PlayKeys(pEdit.get(), "\"5");
-        QVERIFY(pEdit->GetWindowText() == strHuge + "5");
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge + "5");
         PlayKeys(pEdit.get(), "Backspace Home Del");
-        QVERIFY(pEdit->GetWindowText() == strHuge.substr(1));
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge.substr(1));
         PlayKeys(pEdit.get(), "Ctrl+Z");
-        QVERIFY(pEdit->GetWindowText() == strHuge);
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge);
 
         // Copied, deleted, taken back and pasted again.
         PlayKeys(pEdit.get(), "Ctrl+A Ctrl+C Del");
-        QVERIFY(pEdit->GetWindowText().empty());
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()).empty());
         PlayKeys(pEdit.get(), "Ctrl+Z");
-        QVERIFY(pEdit->GetWindowText() == strHuge);
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge);
         PlayKeys(pEdit.get(), "End Ctrl+V");
-        QVERIFY(pEdit->GetWindowText() == strHuge + strHuge);
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == strHuge + strHuge);
         QVERIFY(CaretInView(*pEdit));
 
         // Pasted from another program: ten million characters in Unicode.
@@ -217,8 +218,8 @@ private slots:
         strForeign[9999999] = QChar(0x20AC);
         QApplication::clipboard()->setText(strForeign);
         PlayKeys(pEdit.get(), "Ctrl+A Ctrl+V");
-        QCOMPARE(pEdit->GetWindowText().size(), size_t(10000000));
-        QVERIFY(pEdit->GetWindowText() == std::string(9999999, '8') + "\x80");
+        QCOMPARE(AfxFromQString(pEdit->GetWindowText()).size(), size_t(10000000));
+        QVERIFY(AfxFromQString(pEdit->GetWindowText()) == std::string(9999999, '8') + "\x80");
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "platform/DataExchange.h"
 #include "tests/platform/edit/EditFixture.h"
 #include "tests/qtcommon/ModalTest.h"
 
@@ -100,13 +101,13 @@ private slots:
         PlayKeys(pEdit.get(), "Num+, Num+. Left Home");
         QCOMPARE(QByteArray::fromStdString(StateOf(*pEdit)), QByteArray("|,."));
         QCOMPARE(nChanges, 2);
-        pEdit->SetWindowText("7");
+        pEdit->SetWindowText(AfxToQString("7"));
         QCOMPARE(nChanges, 3);
     }
 
     // The owner's extra command: the last menu item, after a separator, with
     // its key, and the key itself; Ctrl+C beside it still copies. The paste
-    // handler sees each paste in UTF-8, already in the code page, and the
+    // handler sees each paste already through the input filter, and the
     // field inserts only what it declines.
     void ExtraCommandAndPasteHandler()
     {
@@ -114,9 +115,9 @@ private slots:
         int nCalls = 0;
         pEdit->SetExtraCommand("E&xtra", "Ctrl+Shift+C", [&] { ++nCalls; });
         std::vector<std::string> offered;
-        pEdit->SetPasteHandler([&](std::string_view str) {
-            offered.emplace_back(str);
-            return str.starts_with("take");
+        pEdit->SetPasteHandler([&](const QString& str) {
+            offered.emplace_back(str.toStdString());
+            return str.startsWith(u"take");
         });
         SetState(*pEdit, "1^2|3");
         QTest::keyClick(pEdit.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -151,7 +152,7 @@ private slots:
     void CtrlArrowsStopAtWords()
     {
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5e-3 + foo_bar, 7");
+        pEdit->SetWindowText(AfxToQString("12.5e-3 + foo_bar, 7"));
         pEdit->SetSel(0, 0);
         std::vector<size_t> right;
         for (int i = 0; i < 9; ++i)
@@ -169,6 +170,20 @@ private slots:
         QCOMPARE(left, std::vector<size_t>({ 19, 17, 10, 8, 6, 5, 3, 2, 0 }));
     }
 
+    // Appending is setting the longer text: the caret at the end, nothing
+    // selected, the undo step and the modified flag forgotten.
+    void AppendWindowTextIsSettingTheLongerText()
+    {
+        auto pEdit = MakeEdit(ES_RIGHT);
+        PlayKeys(pEdit.get(), "\"12 Shift+Left");
+        QVERIFY(pEdit->CanUndo());
+        QVERIFY(pEdit->GetModify());
+        pEdit->AppendWindowText(AfxToQString(".5"));
+        QCOMPARE(StateOf(*pEdit), std::string("12.5|"));
+        QVERIFY(!pEdit->CanUndo());
+        QVERIFY(!pEdit->GetModify());
+    }
+
     void SetWindowTextForgetsUndoAndModify()
     {
         auto pEdit = MakeEdit(ES_LEFT);
@@ -177,7 +192,7 @@ private slots:
         PlayKeys(pEdit.get(), "\"12");
         QVERIFY(pEdit->CanUndo());
         QVERIFY(pEdit->GetModify());
-        pEdit->SetWindowText("7");
+        pEdit->SetWindowText(AfxToQString("7"));
         QVERIFY(!pEdit->CanUndo());
         QVERIFY(!pEdit->GetModify());
         QCOMPARE(StateOf(*pEdit), std::string("7|"));
@@ -194,7 +209,7 @@ private slots:
     {
         auto pEdit = MakeEdit(ES_LEFT);
         CEdit* p = pEdit.get();
-        pEdit->SetWindowText("12.5e-3 foo");
+        pEdit->SetWindowText(AfxToQString("12.5e-3 foo"));
         // A click goes to the nearest gap, from either side of it.
         for (size_t n = 0; n <= 11; ++n)
         {
@@ -228,7 +243,7 @@ private slots:
     void DoubleClickSelectsAWordTripleClickAll()
     {
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5e-3 foo");
+        pEdit->SetWindowText(AfxToQString("12.5e-3 foo"));
         QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 9));
         QCOMPARE(StateOf(*pEdit), std::string("12.5e-3 ^foo|"));
         QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 0));
@@ -289,16 +304,16 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         auto pEdit = MakeEdit(ES_LEFT);
         QTest::keyClick(pEdit.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(QByteArray::fromStdString(pEdit->GetWindowText()), text);
+        QCOMPARE(QByteArray::fromStdString(AfxFromQString(pEdit->GetWindowText())), text);
     }
 
     // A pasted newline or tab shows, and takes the room, of a space.
     void ControlCharactersShowAsSpaces()
     {
         auto pSpaces = MakeEdit(ES_LEFT);
-        pSpaces->SetWindowText("a  b c");
+        pSpaces->SetWindowText(AfxToQString("a  b c"));
         auto pControls = MakeEdit(ES_LEFT);
-        pControls->SetWindowText("a\r\nb\tc");
+        pControls->SetWindowText(AfxToQString("a\r\nb\tc"));
         for (size_t n = 0; n <= 6; ++n)
             QCOMPARE(pControls->PosFromChar(n), pSpaces->PosFromChar(n));
         QCOMPARE(ImageWithFocus(*pControls), ImageWithFocus(*pSpaces));
@@ -309,7 +324,7 @@ private slots:
         if (!QApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no primary selection");
         auto pEdit = MakeEdit(ES_LEFT);
-        pEdit->SetWindowText("12.5 abc");
+        pEdit->SetWindowText(AfxToQString("12.5 abc"));
         QTest::mouseDClick(pEdit.get(), Qt::LeftButton, {}, Gap(*pEdit, 6));
         QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("abc"));
         PlayKeys(pEdit.get(), "Home Shift+Right Shift+Right");
@@ -391,7 +406,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        pSecond->SetWindowText("0.05");
+        pSecond->SetWindowText(AfxToQString("0.05"));
         pSecond->SetSel(1, 1);
         pFirst->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(pFirst, Qt::Key_Tab);
