@@ -35,9 +35,10 @@ done
 [ "${VORNIC_SESSION_DARK:-}" = 1 ] && want=353535 || want=f6f5f4
 
 # Waits up to ten seconds for a shown window with this exact title; its id.
+# Up to thirty seconds for a window, as the other X11 tests give a slow start.
 window() {
     i=0
-    while [ $i -lt 100 ]; do
+    while [ $i -lt 300 ]; do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
         [ -n "$id" ] && echo "$id" && return 0
         sleep 0.1
@@ -78,7 +79,22 @@ EOF
 
 "$vornic" 2>"$tmp/vornic.err" &
 pid=$!
-main=$(window Kelvaro) || fail "no window titled Kelvaro appeared"
+# Says how the program ended, if it did, when its window does not come.
+ended() {
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "it is still running"
+        return
+    fi
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    if [ "$status" -gt 128 ]; then
+        echo "it was ended by signal $((status - 128))"
+    else
+        echo "it exited with status $status"
+    fi
+}
+main=$(window Kelvaro) || fail "no window titled Kelvaro appeared within 30 seconds; $(ended)"
 sleep 0.3
 shot "$main" "$outdir/vornic-$name.png"
 got=$(pixel "$outdir/vornic-$name.png" 2 2)
