@@ -108,15 +108,7 @@ void CEdit::SetWindowText(const QString& strNew)
         strRemoved = Mid(m_strText, nChangeStart, nOldEnd - nChangeStart);
     }
     m_strText = str;
-    if (m_onChange)
-        m_onChange();
-    m_nCaret = m_nSelAnchor = Length(m_strText);
-    m_undo = {};
-    m_bUndoIsRedo = false;
-    m_bModified = false;
-    Relayout();
-    CaretMoved();
-    update();
+    TextWasSet();
     if (bTell && (nOldEnd > nChangeStart || nNewEnd > nChangeStart))
     {
         QAccessibleTextUpdateEvent event(this, Offset(nChangeStart), strRemoved,
@@ -125,12 +117,8 @@ void CEdit::SetWindowText(const QString& strNew)
     }
 }
 
-void CEdit::AppendWindowText(const QString& strTail)
+void CEdit::TextWasSet()
 {
-    // The unchanged start holds the layout's anchor, so the view scrolls on
-    // from where it was, and a screen reader hears one insertion.
-    const size_t nOldEnd = Length(m_strText);
-    m_strText.append(strTail);
     if (m_onChange)
         m_onChange();
     m_nCaret = m_nSelAnchor = Length(m_strText);
@@ -140,6 +128,15 @@ void CEdit::AppendWindowText(const QString& strTail)
     Relayout();
     CaretMoved();
     update();
+}
+
+void CEdit::AppendWindowText(const QString& strTail)
+{
+    // The unchanged start holds the layout's anchor, so the view scrolls on
+    // from where it was, and a screen reader hears one insertion.
+    const size_t nOldEnd = Length(m_strText);
+    m_strText.append(strTail);
+    TextWasSet();
     if (!strTail.isEmpty() && QAccessible::isActive())
     {
         QAccessibleTextUpdateEvent event(this, Offset(nOldEnd), QString(), strTail);

@@ -164,6 +164,9 @@ private:
     bool HasSel() const { return m_nCaret != m_nSelAnchor; }
     size_t Len() const { return static_cast<size_t>(m_strText.size()); }
 
+    // What setting the whole text does besides: the caret to the end,
+    // nothing selected, no undo step, not modified.
+    void TextWasSet();
     void Replace(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
     // Replace for what the user brings in: through the input filter first.
     void Input(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
