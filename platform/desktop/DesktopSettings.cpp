@@ -289,17 +289,14 @@ void ReadSettings(bool bPortal)
     g_shared.portal = std::move(portal);
     Arrived();
 }
-} // namespace
 
-void AfxPrepareDesktop(int argc, char** argv)
+// What the toolkit is to start with, told through its environment: Qt's own
+// event loop, and on a GTK-based desktop its built-in GNOME theme.
+void ChooseDesktop(int argc, char** argv)
 {
-    // One malloc arena for every thread: the X event reader, the D-Bus
-    // connection and the threads here would each start one of their own,
-    // about 150 kB more peak memory by the first frame.
-    mallopt(M_ARENA_MAX, 1);
-    AfxStartWarmup();
     if (Asked("QT_QPA_PLATFORMTHEME", "platformtheme", argc, argv))
         return;
+
     // Without a desktop theme nothing here needs GLib's main loop, and Qt's
     // own event loop starts with about 90 kB less.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
@@ -317,16 +314,32 @@ void AfxPrepareDesktop(int argc, char** argv)
     QGuiApplication::setDesktopSettingsAware(false);
     qputenv("QT_QPA_PLATFORMTHEME", "gnome");
 }
+} // namespace
+
+void AfxPrepareDesktop(int argc, char** argv)
+{
+    // One malloc arena for every thread: the X event reader, the D-Bus
+    // connection and the threads here would each start one of their own,
+    // about 150 kB more peak memory by the first frame.
+    mallopt(M_ARENA_MAX, 1);
+    ChooseDesktop(argc, argv);
+    // The warm-up threads read the environment (fontconfig, the dynamic
+    // linker), and setenv may free the array a getenv on another thread is
+    // walking: it is changed before they start and after they end.
+    AfxStartWarmup();
+}
 
 CDesktopSettings::CDesktopSettings()
 {
-    AfxContinueWarmup();
+    AfxJoinWarmup();
     // Programs this one starts choose for themselves.
     if (g_bSetNoGlib)
         qunsetenv("QT_NO_GLIB");
+    if (g_bOwnSettings)
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+    AfxContinueWarmup();
     if (!g_bOwnSettings)
         return;
-    qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication::setDesktopSettingsAware(true);
 
     if (g_bOwnColors)

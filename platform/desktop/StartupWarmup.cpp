@@ -60,12 +60,17 @@ void AfxStartWarmup()
         });
 }
 
-void AfxContinueWarmup()
+void AfxJoinWarmup()
 {
     if (g_plugins.joinable())
         g_plugins.join();
     if (g_fonts.joinable())
         g_fonts.join();
+}
+
+void AfxContinueWarmup()
+{
+    AfxJoinWarmup();
     // The accessibility bridge connects to the session bus when the first
     // widget shows, and waits for the handshake: about 5% of the time to
     // the first frame on an X server with a session bus. Connected here

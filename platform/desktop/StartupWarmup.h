@@ -10,7 +10,9 @@
 // At the program's entry, before the QApplication exists.
 void AfxStartWarmup();
 // Once the QApplication exists, before the first use of a font: waits for
-// the threads above and starts the ones that need the application.
+// the threads above.
+void AfxJoinWarmup();
+// Then starts the ones that need the application.
 void AfxContinueWarmup();
 // Before the QApplication ends: waits for those.
 void AfxEndWarmup();
