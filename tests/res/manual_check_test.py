@@ -19,6 +19,8 @@ ENGLISH = """<!DOCTYPE html>
 <table>
 <tr class="example"><td><kbd class="keys">1 . 5 Root 2 =</kbd></td><td><samp class="value">1.2</samp></td><td><samp class="error">0.0</samp></td></tr>
 <tr class="example"><td><kbd class="keys">2 + 3 =</kbd></td><td><samp class="value">5</samp></td><td><samp class="error">0</samp></td></tr>
+<tr class="example"><td><kbd class="keys">1 + 1 = =</kbd></td><td><samp class="value">3</samp></td><td><samp class="error">0</samp></td><td><samp class="tape">1 + 1 = 2 ± 0
+2 ± 0 + 1 = 3 ± 0</samp></td></tr>
 </table>
 <h2 id="about">The About box</h2>
 </body></html>
@@ -46,6 +48,8 @@ CASES = [
     ("an example added", "manual.de.html",
      GERMAN.replace("</table>", '<tr class="example"><td><kbd class="keys">1 - 1 =</kbd></td><td><samp class="value">0</samp></td><td><samp class="error">0</samp></td></tr>\n</table>'),
      "('1 - 1 =', '0', '0') is not in the English manual"),
+    ("a tape left out", "manual.de.html", GERMAN.replace('<samp class="tape">', "<samp>"),
+     "('1 + 1 = =', '3', '0') is in English line 8: ('1 + 1 = =', '3', '0', '1 + 1 = 2 ± 0\\n2 ± 0 + 1 = 3 ± 0')"),
     ("no lang on html", "manual.de.html", GERMAN.replace(' lang="de"', ""), "<html lang> is None, the file's name says 'de'"),
     ("the wrong lang", "manual.fr.html", GERMAN, "<html lang> is 'de', the file's name says 'fr'"),
 ]
@@ -70,14 +74,19 @@ def main():
                 print(f"{what} failed the check:\n{result.stdout}{result.stderr}")
                 failures += 1
         cases = CASES + [("a wrong example in English", "manual.html", ENGLISH.replace(">5<", ">6<"),
-                          "'2 + 3 =' shows '5\\t0\\n' (status 0), the manual says '6\\t0\\n'")]
+                          "'2 + 3 =' shows '5\\t0\\n' (status 0), the manual says '6\\t0\\n'"),
+                         ("a wrong entry on the tape", "manual.html", ENGLISH.replace("= 3 ± 0<", "= 3 ± 1<"),
+                          "'1 + 1 = =' shows '3\\t0\\n1 + 1 = 2 ± 0\\n2 ± 0 + 1 = 3 ± 0\\n' (status 0),"
+                          " the manual says '3\\t0\\n1 + 1 = 2 ± 0\\n2 ± 0 + 1 = 3 ± 1\\n'"),
+                         ("an entry missing from the tape", "manual.html", ENGLISH.replace("\n2 ± 0 + 1 = 3 ± 0<", "<"),
+                          "the manual says '3\\t0\\n1 + 1 = 2 ± 0\\n'")]
         for what, name, text, expected in cases:
             result = run(keys_driver, folder, name, text, name != "manual.html")
             if result.returncode != 1 or expected not in result.stdout:
                 print(f"{what}: status {result.returncode}, expected 1 and a line with {expected!r}:\n"
                       f"{result.stdout}{result.stderr}")
                 failures += 1
-    print(f"{len(CASES) + 3} manuals checked, {failures} wrong")
+    print(f"{len(cases) + 2} manuals checked, {failures} wrong")
     return 1 if failures else 0
 
 

@@ -9,7 +9,10 @@
 # (the keys, separated by blanks, as vornic-keys takes them) and one
 # <samp class="value"> and <samp class="error"> (what the fields show).
 # Keys outside an example, or an example missing a part, fail too: such a
-# text would go unchecked. Every link within the manual must lead to an id.
+# text would go unchecked. An example may also hold a <samp class="tape">:
+# the entries the keys leave in the history, one a line, which must be what
+# vornic-keys --tape prints after the fields. Every link within the manual
+# must lead to an id.
 #
 # A translation (manual.<language>.html) is given --like and the English
 # manual: it must say its language on <html lang>, and have the same ids and
@@ -22,7 +25,8 @@ import re
 import subprocess
 import sys
 
-PARTS = (("kbd", "keys"), ("samp", "value"), ("samp", "error"))
+PARTS = (("kbd", "keys"), ("samp", "value"), ("samp", "error"), ("samp", "tape"))
+REQUIRED = ("keys", "value", "error")
 VOID = {"meta", "br", "hr", "img", "link", "input", "col", "area", "base", "wbr"}
 
 
@@ -101,13 +105,17 @@ def language_of(path):
 def play(keys_driver, manual, parser):
     faults = []
     for example in parser.examples:
-        missing = [name for _, name in PARTS if name not in example]
+        missing = [name for name in REQUIRED if name not in example]
         if missing:
             faults.append(f"line {example['line']}: the example lacks {', '.join(missing)}")
             continue
         keys = example["keys"].split()
-        run = subprocess.run([keys_driver, *keys], capture_output=True, text=True)
+        tape = example.get("tape")
+        options = [] if tape is None else ["--tape"]
+        run = subprocess.run([keys_driver, *options, *keys], capture_output=True, text=True)
         expected = f"{example['value']}\t{example['error']}\n"
+        if tape:  # an empty tape prints no line
+            expected += "".join(f"{line}\n" for line in tape.split("\n"))
         if run.returncode != 0 or run.stdout != expected:
             faults.append(f"line {example['line']}: {example['keys']!r} shows {run.stdout!r}"
                           f" (status {run.returncode}{', ' + run.stderr.strip() if run.stderr else ''}),"
@@ -116,7 +124,9 @@ def play(keys_driver, manual, parser):
 
 
 def example_texts(parser):
-    return [(e.get("keys"), e.get("value"), e.get("error")) for e in parser.examples]
+    """Each example's parts, its tape only where it has one."""
+    return [tuple(e.get(name) for name in REQUIRED) + ((e["tape"],) if "tape" in e else ())
+            for e in parser.examples]
 
 
 def compare(parser, english):
