@@ -14,7 +14,8 @@ constexpr const char* kUsage = R"(Usage: vornic [QT-OPTION...]
 Opens the Kelvaro calculator window: a calculator for measured values and
 their errors. Key in value ± error, pick an operation (+, -, ×, ÷, Root, Pow),
 key in the second operand and press =; the result and its propagated error
-appear side by side. F1 in the window opens the manual.
+appear side by side. F1 in the window opens the manual, Ctrl+H the history
+of its calculations.
 
   -h, --help  print this help and exit
   --version   print the program's name and version and exit
@@ -32,8 +33,9 @@ Environment:
   LANG                  the language of the window and the manual, German
                         or French (LANGUAGE, LC_ALL and LC_MESSAGES come
                         first when set); English for any other
-  XDG_STATE_HOME        where the tape of calculations is kept, in
-                        kelvaro/tape.txt (~/.local/state when unset)
+  XDG_STATE_HOME        the history of calculations is kept in
+                        $XDG_STATE_HOME/kelvaro/tape.txt
+                        (~/.local/state/kelvaro/ when unset)
 
 Exit status: 0 when the window was closed or this help printed; 1 when no
 window could be opened; 2 for an unknown option or argument.
