@@ -3,7 +3,8 @@
 
 // Every language the program ships: its catalogue translates every text of
 // the resources, and every caption fits its control in the calculator
-// window and the About box, as the window really lays it out. Run at each
+// window, the About box and the tape window, as the window really lays it
+// out. Run at each
 // scale factor the window is used at (QT_SCALE_FACTOR), since fonts do not
 // grow in step with the controls.
 #include <memory>
@@ -137,7 +138,8 @@ private slots:
         }
         CVornicDlg dlg;
         CAboutDlg about;
-        const QStringList overflows = Overflows(dlg) + Overflows(about);
+        CDialog tape(IDD_TAPE);
+        const QStringList overflows = Overflows(dlg) + Overflows(about) + Overflows(tape);
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));
     }
