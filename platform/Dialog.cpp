@@ -78,9 +78,14 @@ void CDialog::DestroyWindow()
     if (!m_bModeless || !m_pWnd)
         return;
     CDialogWindow* pWnd = m_pWnd;
+    const bool bActive = pWnd->isActiveWindow();
     OnWindowGone(pWnd);
     pWnd->Detach();
     pWnd->hide();
+    // The window it was opened over takes the focus back, as after a modal
+    // box: without a window manager nobody else gives it.
+    if (bActive && m_pParentWnd)
+        AfxRestoreFocus(m_pParentWnd->GetSafeHwnd());
     // Later: this may run inside one of the window's own handlers.
     pWnd->deleteLater();
 }
