@@ -26,6 +26,7 @@
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "ui/AboutDlg.h"
+#include "ui/TapeDlg.h"
 #include "ui/VornicDlg.h"
 
 namespace
@@ -164,7 +165,14 @@ private slots:
         });
         std::string strAbout;
         const bool bAbout = AfxLoadString(IDS_ABOUTBOX, strAbout);
+        // A tape entry is read with the keys' own words, and the tape's.
+        const CTapeEntry entry{ CTapePair::FromTexts("12.5", "0.3"), Operation::Multiply, CTapePair::FromTexts("4", "0"),
+                                CTapePair::FromTexts("50.0", "1.2") };
+        const QString strEntry = CTapeDlg::EntryLine(entry).strSpoken;
+        const QString strQuotient = CTapeDlg::EntryLine({ entry.first, Operation::Divide, entry.second, entry.result }).strSpoken;
         QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(strEntry, QStringLiteral("12.5 plus minus 0.3 mal 4 plus minus 0 gleich 50.0 plus minus 1.2"));
+        QCOMPARE(strQuotient, QStringLiteral("12.5 plus minus 0.3 geteilt durch 4 plus minus 0 gleich 50.0 plus minus 1.2"));
         QCOMPARE(strTitle, QStringLiteral("Kelvaro"));
         QCOMPARE(strRoot, QStringLiteral("Wurz."));
         QCOMPARE(strRootName, QStringLiteral("Wurzel"));
