@@ -369,6 +369,9 @@ private slots:
         {
             CVornicDlg dlg;
             RunModal(dlg, [&] {
+                // Nothing reads the file before the tape is first needed.
+                QTest::qWait(20);
+                QVERIFY(QDir(Folder()).entryList({ QStringLiteral("tape.kept-*.txt") }).isEmpty());
                 QListWidget* pList = OpenTape(dlg, 1);
                 QVERIFY(pList);
                 const QStringList kept = QDir(Folder()).entryList({ QStringLiteral("tape.kept-*.txt") });
@@ -398,6 +401,32 @@ private slots:
                 QCOMPARE(Notice(dlg), strSaid);
             });
         }
+    }
+
+    // An entry of a field of a million digits is one line cut short, and
+    // read out as much; Enter and Ctrl+C still take all of it.
+    void AHugeEntryIsCutInTheListOnly()
+    {
+        const std::string strHuge(1000000, '7');
+        const CTapeEntry huge{ CTapePair::FromTexts(strHuge, "0"), Operation::Add, CTapePair::FromTexts("1", "0"),
+                               CTapePair::FromTexts(strHuge.substr(0, 999999) + "8", "0") };
+        WriteTape(FileOf({ kRoot, huge }));
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QListWidget* pList = OpenTape(dlg, 2);
+            QVERIFY(pList);
+            const QString strLine = pList->item(1)->text();
+            QCOMPARE(strLine.size(), 301);
+            QCOMPARE(strLine, QString(300, u'7') + QChar(0x2026));
+            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pList);
+            QVERIFY(pAccessible && pAccessible->childCount() == 2);
+            QVERIFY(pAccessible->child(1)->text(QAccessible::Name).size() <= 301);
+            PressKey(pList->window(), Qt::Key_Return);
+            QCOMPARE(FieldText(dlg.GetDlgItem(IDC_VALUE)), strHuge.substr(0, 999999) + "8");
+            PressKey(pList->window(), Qt::Key_C, Qt::ControlModifier);
+            const QString strCopied = QApplication::clipboard()->text();
+            QVERIFY(strCopied == QString::fromStdString(strHuge + " ± 0 + 1 ± 0 = " + strHuge.substr(0, 999999) + "8 ± 0\n"));
+        });
     }
 
     // Esc and "Close" close the tape window; the calculator stays, with its
