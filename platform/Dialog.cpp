@@ -3,10 +3,13 @@
 
 #include "platform/Dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 
 #include "platform/Announce.h"
@@ -96,6 +99,32 @@ void CDialog::OnWindowGone(CDialogWindow* pWnd)
         return;
     m_pWnd = nullptr;
     m_pSysMenu.reset();
+}
+
+void CDialog::MoveBeside(const CDialog& other)
+{
+    const QWidget* pOther = other.GetSafeHwnd();
+    if (!m_pWnd || !pOther || !pOther->screen())
+        return;
+    // The frames as the window manager drew them; before this window is
+    // shown its frame is its client area, and the gap leaves room for it.
+    constexpr int kGap = 8;
+    const QRect rcOther = pOther->frameGeometry();
+    const QRect rcScreen = pOther->screen()->availableGeometry();
+    const QSize size = m_pWnd->frameGeometry().size();
+    const int nTop = std::clamp(rcOther.top(), rcScreen.top(), std::max(rcScreen.top(), rcScreen.bottom() - size.height()));
+    const int nRoomRight = rcScreen.right() - rcOther.right();
+    const int nRoomLeft = rcOther.left() - rcScreen.left();
+    const bool bFitsRight = nRoomRight >= kGap + size.width();
+    const bool bFitsLeft = nRoomLeft >= kGap + size.width();
+    // Without room on either side, on the roomier one against the screen's
+    // edge: it covers less of other than over its middle.
+    int nLeft = 0;
+    if (bFitsRight || (!bFitsLeft && nRoomRight >= nRoomLeft))
+        nLeft = std::min(rcOther.right() + kGap, rcScreen.right() + 1 - size.width());
+    else
+        nLeft = rcOther.left() - kGap - size.width();
+    m_pWnd->move(std::max(nLeft, rcScreen.left()), nTop);
 }
 
 void CDialog::SetForegroundWindow()

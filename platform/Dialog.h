@@ -57,9 +57,16 @@ public:
     void DestroyWindow();
     // Raises the window over the others and gives it the focus.
     void SetForegroundWindow();
+    // Moves the window next to other's: on its right where the screen has
+    // room, else on its left, else on the roomier side against the screen's
+    // edge.
+    void MoveBeside(const CDialog& other);
 
     // true: each control's data into its member; false: members into controls.
     bool UpdateData(bool bSaveAndValidate = true);
+
+    // The dialog given as the parent, or nullptr.
+    CDialog* GetParent() const { return m_pParentWnd; }
 
     // While the window exists: the window, and its control nID; else nullptr.
     QWidget* GetSafeHwnd() const;

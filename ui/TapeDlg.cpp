@@ -139,6 +139,9 @@ bool CTapeDlg::OnInitDialog()
     pList->SetKeyHandler(QKeySequence::Copy, [this] { OnCopy(); });
     SetCommandHandler(IDC_TAPE_COPY_CSV, [this] { OnCopyCsv(); });
     SetCommandHandler(IDC_TAPE_CLEAR, [this] { OnClear(); });
+    // Beside the calculator, whose fields an entry is recalled into.
+    if (const CDialog* pParent = GetParent())
+        MoveBeside(*pParent);
 
     // The lines come from the store's thread; what is recorded meanwhile
     // follows them. Both are heard only while this window lives.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/ListBox.h"
@@ -325,6 +326,45 @@ private slots:
         list.RemoveAll();
         QCOMPARE(list.count(), 0);
         QVERIFY(list.GetSelectedRows().isEmpty());
+    }
+
+    // MoveBeside: on the right where there is room, else on the left, else
+    // against the screen's edge on the roomier side.
+    void MoveBesidePicksTheSideWithRoom_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("at the left edge") << "left" << "right";
+        QTest::newRow("at the right edge") << "right" << "left";
+        QTest::newRow("filling the screen's width") << "wide" << "right edge";
+    }
+
+    void MoveBesidePicksTheSideWithRoom()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, side);
+        CFixtureDlg owner;
+        CFixtureDlg modeless(IDD_INNER);
+        RunModal(owner, [&] {
+            QWidget* pOwner = owner.Window();
+            const QRect rcScreen = pOwner->screen()->availableGeometry();
+            if (where == "wide")
+                pOwner->setFixedWidth(rcScreen.width() - 40);
+            const int nX = where == "left" ? rcScreen.left() : rcScreen.right() + 1 - pOwner->frameGeometry().width();
+            pOwner->move(where == "wide" ? rcScreen.left() + 10 : nX, rcScreen.top() + 50);
+            QVERIFY(modeless.Create(&owner));
+            modeless.MoveBeside(owner);
+            const QRect rc = modeless.GetSafeHwnd()->frameGeometry();
+            const QRect rcOwner = pOwner->frameGeometry();
+            QVERIFY(rcScreen.contains(rc));
+            QCOMPARE(rc.top(), rcOwner.top());
+            if (side == "right")
+                QVERIFY(rc.left() > rcOwner.right());
+            else if (side == "left")
+                QVERIFY(rc.right() < rcOwner.left());
+            else
+                QCOMPARE(rc.right(), rcScreen.right());
+        });
     }
 
     // A Yes/No question: No is the default, and Esc answers No.

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,9 +142,13 @@ private slots:
         WriteTape(FileOf({ kProduct, kRoot, kQuotient }));
         CVornicDlg dlg;
         RunModal(dlg, [&] {
+            // Room on the calculator's right.
+            dlg.GetSafeHwnd()->move(dlg.GetSafeHwnd()->screen()->availableGeometry().topLeft());
             QListWidget* pList = OpenTape(dlg, 3);
             QVERIFY(pList);
             QCOMPARE(pList->window()->windowTitle(), QStringLiteral("Vornic History"));
+            // Beside the calculator, not over its fields.
+            QVERIFY(!pList->window()->frameGeometry().intersects(dlg.GetSafeHwnd()->frameGeometry()));
             QCOMPARE(Texts(pList), QStringList({ "12.5 ± 0.3 × 4 ± 0 = 50.0 ± 1.2", "9 Root 2 = 3 ± 0",
                                                  "1,5 ± 0.1 ÷ 3 = 0 ± 0" }));
             QCOMPARE(pList->currentRow(), 2);
