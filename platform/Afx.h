@@ -43,7 +43,13 @@ constexpr UINT BST_CHECKED = 1;
 
 // Message-box kinds; one button set and one icon may be combined.
 constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0100;
+
+// The buttons a message box returns besides IDOK and IDCANCEL.
+constexpr UINT IDYES = 6;
+constexpr UINT IDNO = 7;
 
 // Help requests: a context number, and the base that the context of a
 // dialog's template id is counted from.

@@ -3,9 +3,14 @@
 
 #include "platform/Dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QShortcut>
 
 #include "platform/Announce.h"
 #include "platform/Controls.h"
@@ -13,6 +18,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/edit/Edit.h"
 #include "platform/Focus.h"
+#include "platform/ListBox.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -38,7 +44,97 @@ CDialog::CDialog(UINT nIDTemplate, CDialog* pParentWnd) : m_nIDHelp(nIDTemplate)
 {
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    // Not inside one of the window's handlers: it goes at once.
+    if (m_bModeless && m_pWnd)
+    {
+        CDialogWindow* pWnd = m_pWnd;
+        m_pWnd = nullptr;
+        pWnd->Detach();
+        delete pWnd;
+    }
+}
+
+bool CDialog::Create(CDialog* pParentWnd)
+{
+    const DLGTEMPLATE* pTemplate = AfxFindDialogTemplate(m_nIDHelp);
+    if (!pTemplate || m_pWnd)
+        return false;
+    m_pParentWnd = pParentWnd;
+    m_bModeless = true;
+    m_pWnd = new CDialogWindow(*this, *pTemplate, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr);
+    if (pTemplate->dwStyle & WS_SYSMENU)
+        m_pSysMenu = std::make_unique<CMenu>();
+    m_bEnded = false;
+    if (OnInitDialog() && m_pWnd)
+        m_pWnd->FocusFirstTabStop();
+    if (!m_pWnd) // ended in OnInitDialog
+        return true;
+    m_pWnd->show();
+    SetForegroundWindow();
+    return true;
+}
+
+void CDialog::DestroyWindow()
+{
+    if (!m_bModeless || !m_pWnd)
+        return;
+    CDialogWindow* pWnd = m_pWnd;
+    const bool bActive = pWnd->isActiveWindow();
+    OnWindowGone(pWnd);
+    pWnd->Detach();
+    pWnd->hide();
+    // The window it was opened over takes the focus back, as after a modal
+    // box: without a window manager nobody else gives it.
+    if (bActive && m_pParentWnd)
+        AfxRestoreFocus(m_pParentWnd->GetSafeHwnd());
+    // Later: this may run inside one of the window's own handlers.
+    pWnd->deleteLater();
+}
+
+void CDialog::OnWindowGone(CDialogWindow* pWnd)
+{
+    if (pWnd != m_pWnd)
+        return;
+    m_pWnd = nullptr;
+    m_pSysMenu.reset();
+}
+
+void CDialog::MoveBeside(const CDialog& other)
+{
+    const QWidget* pOther = other.GetSafeHwnd();
+    if (!m_pWnd || !pOther || !pOther->screen())
+        return;
+    // The frames as the window manager drew them; before this window is
+    // shown its frame is its client area, and the gap leaves room for it.
+    constexpr int kGap = 8;
+    const QRect rcOther = pOther->frameGeometry();
+    const QRect rcScreen = pOther->screen()->availableGeometry();
+    const QSize size = m_pWnd->frameGeometry().size();
+    const int nTop = std::clamp(rcOther.top(), rcScreen.top(), std::max(rcScreen.top(), rcScreen.bottom() - size.height()));
+    const int nRoomRight = rcScreen.right() - rcOther.right();
+    const int nRoomLeft = rcOther.left() - rcScreen.left();
+    const bool bFitsRight = nRoomRight >= kGap + size.width();
+    const bool bFitsLeft = nRoomLeft >= kGap + size.width();
+    // Without room on either side, on the roomier one against the screen's
+    // edge: it covers less of other than over its middle.
+    int nLeft = 0;
+    if (bFitsRight || (!bFitsLeft && nRoomRight >= nRoomLeft))
+        nLeft = std::min(rcOther.right() + kGap, rcScreen.right() + 1 - size.width());
+    else
+        nLeft = rcOther.left() - kGap - size.width();
+    m_pWnd->move(std::max(nLeft, rcScreen.left()), nTop);
+}
+
+void CDialog::SetForegroundWindow()
+{
+    if (!m_pWnd)
+        return;
+    m_pWnd->show();
+    m_pWnd->raise();
+    m_pWnd->activateWindow();
+}
 
 INT_PTR CDialog::DoModal()
 {
@@ -48,6 +144,7 @@ INT_PTR CDialog::DoModal()
     QWidget* pOwner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : OwnerWindow(*this);
     const QPointer<QWidget> pOwnerAlive(pOwner);
     CDialogWindow wnd(*this, *pTemplate, pOwner);
+    m_bModeless = false;
     m_pWnd = &wnd;
     if (pTemplate->dwStyle & WS_SYSMENU)
         m_pSysMenu = std::make_unique<CMenu>();
@@ -70,7 +167,9 @@ void CDialog::EndDialog(int nResult)
 {
     m_bEnded = true;
     m_nModalResult = nResult;
-    if (m_pWnd)
+    if (m_bModeless)
+        DestroyWindow();
+    else if (m_pWnd)
         m_pWnd->EndModal(nResult);
 }
 
@@ -94,6 +193,23 @@ QWidget* CDialog::GetDlgItem(int nID) const
 CEdit* CDialog::GetEditCtrl(int nID) const
 {
     return qobject_cast<CEdit*>(GetDlgItem(nID));
+}
+
+CListBox* CDialog::GetListBox(int nID) const
+{
+    return qobject_cast<CListBox*>(GetDlgItem(nID));
+}
+
+void CDialog::SetDlgItemText(int nID, std::string_view strText)
+{
+    if (auto* pLabel = qobject_cast<QLabel*>(GetDlgItem(nID)))
+        pLabel->setText(QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size())));
+}
+
+void CDialog::ShowDlgItem(int nID, bool bShow)
+{
+    if (QWidget* pItem = GetDlgItem(nID))
+        pItem->setVisible(bShow);
 }
 
 std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut) const
@@ -184,6 +300,16 @@ void CDialog::SendCommand(UINT nID)
         return;
     if (CWinApp* pApp = AfxGetApp())
         pApp->OnCmdMsg(nID);
+}
+
+void CDialog::SetAccelerator(std::string_view strKey, std::function<void()> fn)
+{
+    if (!m_pWnd)
+        return;
+    const QKeySequence keys(QString::fromUtf8(strKey.data(), static_cast<qsizetype>(strKey.size())),
+                            QKeySequence::PortableText);
+    auto* pShortcut = new QShortcut(keys, m_pWnd, std::move(fn), Qt::WindowShortcut);
+    pShortcut->setAutoRepeat(false);
 }
 
 void CDialog::SetCommandHandler(UINT nID, std::function<void()> fn)

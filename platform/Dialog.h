@@ -30,6 +30,7 @@
 class CDataExchange;
 class CDialogWindow;
 class CEdit;
+class CListBox;
 class CMenu;
 class QWidget;
 
@@ -44,10 +45,28 @@ public:
     // The value given to EndDialog: IDOK or IDCANCEL for the standard ways
     // out; -1 when the template is missing.
     virtual INT_PTR DoModal();
+    // Ends a modal dialog; a modeless one's window is destroyed.
     void EndDialog(int nResult);
+
+    // A modeless dialog: makes the window over pParentWnd's (it stays over
+    // it and is gone with it), calls OnInitDialog and shows it. False when
+    // the template is missing or the window exists already.
+    bool Create(CDialog* pParentWnd);
+    // Hides the modeless dialog's window and destroys it; the dialog object
+    // stays, and Create makes a new window.
+    void DestroyWindow();
+    // Raises the window over the others and gives it the focus.
+    void SetForegroundWindow();
+    // Moves the window next to other's: on its right where the screen has
+    // room, else on its left, else on the roomier side against the screen's
+    // edge.
+    void MoveBeside(const CDialog& other);
 
     // true: each control's data into its member; false: members into controls.
     bool UpdateData(bool bSaveAndValidate = true);
+
+    // The dialog given as the parent, or nullptr.
+    CDialog* GetParent() const { return m_pParentWnd; }
 
     // While the window exists: the window, and its control nID; else nullptr.
     QWidget* GetSafeHwnd() const;
@@ -55,6 +74,13 @@ public:
 
     // The edit control nID, or nullptr when there is none.
     CEdit* GetEditCtrl(int nID) const;
+    // The list box nID, or nullptr when there is none.
+    CListBox* GetListBox(int nID) const;
+
+    // The text of static control nID (UTF-8), as it is to be shown.
+    void SetDlgItemText(int nID, std::string_view strText);
+    // Shows or hides control nID.
+    void ShowDlgItem(int nID, bool bShow);
     // Whether control nID has the focus.
     bool IsFocused(int nID) const;
 
@@ -86,6 +112,10 @@ public:
 
     void SetIcon(HICON hIcon, bool bBigIcon);
 
+    // While the window exists, fn runs for strKey ("Ctrl+H") wherever the
+    // focus is in the window, unless the focused control takes that key.
+    void SetAccelerator(std::string_view strKey, std::function<void()> fn);
+
     // Makes fn the handler of command nID (a click on control nID), ahead of
     // the command map; a window gives each of a table's buttons its own.
     void SetCommandHandler(UINT nID, std::function<void()> fn);
@@ -112,6 +142,8 @@ protected:
 private:
     friend class CDialogWindow;
     void ApplyIcons();
+    // pWnd is being destroyed by its owner.
+    void OnWindowGone(CDialogWindow* pWnd);
 
     CDialog* m_pParentWnd;
     CDialogWindow* m_pWnd = nullptr;
@@ -120,6 +152,7 @@ private:
     HICON m_hIconBig = nullptr;
     HICON m_hIconSmall = nullptr;
     bool m_bEnded = false;
+    bool m_bModeless = false;
     int m_nModalResult = IDCANCEL;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/Dialog.h"
 #include "platform/edit/Edit.h"
 #include "platform/Icon.h"
+#include "platform/ListBox.h"
 #include "platform/Menu.h"
 #include "platform/Translations.h"
 
@@ -95,6 +96,12 @@ CDialogWindow::CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidg
         resize(rcClient.size());
 }
 
+CDialogWindow::~CDialogWindow()
+{
+    if (!m_bDetached)
+        m_dlg.OnWindowGone(this);
+}
+
 QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item, const QString& strCaption)
 {
     // A control without a tab stop is skipped by Tab but still takes the
@@ -128,7 +135,14 @@ QWidget* CDialogWindow::CreateControl(const DLGITEMTEMPLATE& item, const QString
         auto* pLabel = new QLabel(StaticText(strCaption, item.dwStyle), this);
         pLabel->setTextFormat(Qt::PlainText);
         pLabel->setAlignment(((item.dwStyle & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        pLabel->setWordWrap((item.dwStyle & SS_WORDWRAP) != 0);
         return pLabel;
+    }
+    case CK_LISTBOX:
+    {
+        auto* pList = new CListBox(this);
+        pList->setFocusPolicy(focus);
+        return pList;
     }
     case CK_ICON:
         return new CStaticIcon(AfxLoadIcon(item.nIconID), this);

@@ -23,6 +23,11 @@ class CDialogWindow : public QDialog
 {
 public:
     CDialogWindow(CDialog& dlg, const DLGTEMPLATE& dlgTemplate, QWidget* pParent);
+    // Tells the dialog that its window is gone, unless it let go first.
+    ~CDialogWindow() override;
+
+    // The dialog no longer hears of this window (it is being deleted later).
+    void Detach() { m_bDetached = true; }
 
     CDialog& GetDialog() const { return m_dlg; }
     QWidget* GetItem(int nID) const;
@@ -65,4 +70,5 @@ private:
     };
     std::vector<ITEM> m_items; // template order
     QPushButton* m_pDefaultButton = nullptr;
+    bool m_bDetached = false;
 };

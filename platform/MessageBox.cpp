@@ -10,17 +10,33 @@
 #include "platform/Focus.h"
 #include "platform/WinApp.h"
 
-int AfxMessageBox(const std::string& strText, UINT nType)
+int AfxMessageBox(const std::string& strText, UINT nType, const std::string& strCaption)
 {
-    const QMessageBox::Icon icon = (nType & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (nType & MB_ICONEXCLAMATION)
+        icon = QMessageBox::Warning;
+    else if (nType & MB_ICONQUESTION)
+        icon = QMessageBox::Question;
     QWidget* pOwner = QApplication::activeModalWidget();
     if (!pOwner)
         pOwner = QApplication::activeWindow();
     const CWinApp* pApp = AfxGetApp();
-    const QString strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
+    QString strTitle = QString::fromStdString(strCaption);
+    if (strTitle.isEmpty())
+        strTitle = pApp ? QString::fromStdString(pApp->m_strAppName) : QApplication::applicationName();
     const QPointer<QWidget> pOwnerAlive(pOwner);
-    QMessageBox box(icon, strTitle, QString::fromStdString(strText), QMessageBox::Ok, pOwner);
-    box.exec();
+    const bool bYesNo = (nType & MB_YESNO) == MB_YESNO;
+    QMessageBox box(icon, strTitle, QString::fromStdString(strText),
+                    bYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, pOwner);
+    if (bYesNo)
+    {
+        // A question that deletes something is not answered by a stray Enter.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int nButton = box.exec();
     AfxRestoreFocus(pOwnerAlive);
-    return IDOK;
+    if (!bYesNo)
+        return IDOK;
+    return nButton == QMessageBox::Yes ? IDYES : IDNO;
 }

@@ -11,5 +11,7 @@
 
 #include "platform/Afx.h"
 
-// strText is UTF-8.
-int AfxMessageBox(const std::string& strText, UINT nType = MB_OK);
+// strText is UTF-8. MB_YESNO asks, with No as the default, and returns
+// IDYES or IDNO (IDNO for Esc and the close button too). strCaption, when
+// not empty, is the title instead of the application's name.
+int AfxMessageBox(const std::string& strText, UINT nType = MB_OK, const std::string& strCaption = {});

@@ -43,6 +43,7 @@ enum : DWORD
     SS_CENTER = 0x8000,       // (*)
     SS_NOPREFIX = 0x10000,    // "&" is shown as it is (*)
     BS_CHECKSTATE = 0x20000,  // a push button with a checked state that only a screen reader is told of (*)
+    SS_WORDWRAP = 0x40000,    // a long text goes on in the next line (*)
 };
 
 enum CONTROLKIND
@@ -51,6 +52,7 @@ enum CONTROLKIND
     CK_EDIT,
     CK_STATIC, // text
     CK_ICON,   // static icon; nIconID names it
+    CK_LISTBOX, // lines of text, several of them selected with Shift and Ctrl (platform/ListBox.h)
 };
 
 struct DLGITEMTEMPLATE

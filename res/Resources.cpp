@@ -69,11 +69,24 @@ constexpr DLGITEMTEMPLATE kAboutItems[] = {
     { IDC_STATIC, CK_STATIC,     "Copyright (C) Kelvaro developers", 40, 40, 120, 10, SS_LEFT | WS_GROUP, nullptr },
 };
 
+// The tape window: a line that says what there is to say of the tape, its
+// entries, and what can be done with them. It has no default button: Enter
+// on an entry recalls it (IDOK), on a button presses that button.
+constexpr DLGITEMTEMPLATE kTapeItems[] = {
+    { IDC_TAPE_NOTICE,   CK_STATIC,     nullptr,          5,   4, 250,  17, SS_LEFT | SS_NOPREFIX | SS_WORDWRAP, nullptr },
+    { IDC_TAPE_LIST,     CK_LISTBOX,    nullptr,          5,  23, 250, 130, WS_BORDER | WS_TABSTOP | WS_GROUP, "Entries" },
+    { IDC_TAPE_COPY_CSV, CK_PUSHBUTTON, "Copy as CSV",    5, 158,  80,  14, WS_TABSTOP | WS_GROUP, nullptr },
+    { IDC_TAPE_CLEAR,    CK_PUSHBUTTON, "Clear History", 90, 158,  80,  14, WS_TABSTOP, nullptr },
+    { IDCANCEL,          CK_PUSHBUTTON, "Close",        195, 158,  60,  14, WS_TABSTOP, nullptr },
+};
+
 constexpr DLGTEMPLATE kDialogs[] = {
     { IDD_VORNIC_DIALOG, "Kelvaro", 128, 130, "MS Sans Serif", 8,
       DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_EX_APPWINDOW, kVornicItems, "Calculator" },
     { IDD_ABOUTBOX, "About Vornic", 217, 61, "MS Sans Serif", 8,
       DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kAboutItems, "About box" },
+    { IDD_TAPE, "Vornic History", 260, 177, "MS Sans Serif", 8,
+      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, kTapeItems, "History" },
 };
 
 constexpr STRINGRESOURCE kProgramStrings[] = {
@@ -82,6 +95,19 @@ constexpr STRINGRESOURCE kProgramStrings[] = {
     { IDS_HELP_TITLE, "Kelvaro Help" },
     // the fields' menu item that copies both as one text
     { IDS_COPY_PAIR, "Copy &value ± error" },
+    // the system menu's item that opens the tape window
+    { IDS_HISTORY, "&History..." },
+    // the tape window's notices, one at a time
+    { IDS_TAPE_EMPTY, "No calculations yet." },
+    // %s: the path of the file as it was
+    { IDS_TAPE_KEPT, "Part of the history file could not be read; the file as it was is kept as %s." },
+    // %s: the path that failed and the system's words for why
+    { IDS_TAPE_MEMORY_ONLY, "The history cannot be saved: %s. It is kept for this run only." },
+    { IDS_TAPE_CLEAR_QUESTION, "Clear the history? All its entries are deleted." },
+    // what a screen reader says for × and ÷ inside an entry of the tape, as
+    // in "4 times 2 equals 8"; the keys' own names are the keypad's
+    { IDS_SPOKEN_TIMES, "times" },
+    { IDS_SPOKEN_DIVIDED_BY, "divided by" },
 };
 
 // The program's strings and then the dialog layer's.

@@ -13,6 +13,8 @@ std::string ManualTopic(DWORD dwContext)
         return "calculator";
     case HID_BASE_RESOURCE + IDD_ABOUTBOX:
         return "about";
+    case HID_BASE_RESOURCE + IDD_TAPE:
+        return "history";
     default:
         return "";
     }

@@ -21,6 +21,7 @@
 // The system-menu command of the About box must leave the low four bits
 // free, and stay below the system's own commands.
 static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX && IDM_ABOUTBOX < 0xF000);
+static_assert((IDM_HISTORY & 0xFFF0) == IDM_HISTORY && IDM_HISTORY < 0xF000);
 
 CVornicDlg::CVornicDlg() : CDialog(IDD_VORNIC_DIALOG), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
@@ -64,7 +65,11 @@ bool CVornicDlg::OnInitDialog()
             pSysMenu->AppendMenu(MF_SEPARATOR);
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
         }
+        std::string strHistoryMenu;
+        if (AfxLoadString(IDS_HISTORY, strHistoryMenu) && !strHistoryMenu.empty())
+            pSysMenu->AppendMenu(MF_STRING, IDM_HISTORY, strHistoryMenu);
     }
+    SetAccelerator("Ctrl+H", [this] { m_tapeDlg.Open(this); });
 
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
@@ -105,6 +110,8 @@ void CVornicDlg::OnSysCommand(UINT nID, LPARAM lParam)
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
     }
+    else if ((nID & 0xFFF0) == IDM_HISTORY)
+        m_tapeDlg.Open(this);
     else
         CDialog::OnSysCommand(nID, lParam);
 }
@@ -139,6 +146,19 @@ void CVornicDlg::OnKey(Key nKey)
 void CVornicDlg::AnnounceFields()
 {
     Announce(Spoken(IDC_VALUE) + " ± " + Spoken(IDC_ERROR));
+}
+
+void CVornicDlg::OnRecall(const CTapePair& pair)
+{
+    // The fields hold Unicode text; the tape's texts are the engine's code
+    // page. The next key reads them from the fields as any typed text.
+    for (const bool bValue : { true, false })
+    {
+        std::string strUtf8;
+        Tape::AppendUtf8(strUtf8, pair.Text(bValue));
+        ReplaceDlgItemText(bValue ? IDC_VALUE : IDC_ERROR, strUtf8);
+    }
+    AnnounceFields();
 }
 
 void CVornicDlg::OnCopyPair()

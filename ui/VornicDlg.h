@@ -13,6 +13,7 @@
 #include "core/Engine.h"
 #include "core/KeyTable.h"
 #include "platform/Dialog.h"
+#include "ui/TapeDlg.h"
 #include "ui/WindowTape.h"
 
 class CVornicDlg : public CDialog, private IEngineDisplay
@@ -21,6 +22,8 @@ public:
     CVornicDlg();
 
     const CVornicEngine& GetEngine() const { return m_engine; }
+    // The tape window, open or not.
+    CTapeDlg& GetTapeDlg() { return m_tapeDlg; }
 
     HICON m_hIcon;
 
@@ -46,6 +49,8 @@ private:
     bool OnPastePair(std::string_view strText);
     // Tells a screen reader both fields.
     void AnnounceFields();
+    // The pair into the fields, as if the user had typed it there.
+    void OnRecall(const CTapePair& pair);
     // What a screen reader is told of field nID.
     std::string Spoken(int nID) const;
 
@@ -53,6 +58,7 @@ private:
     // Every operation the engine completes, kept across runs; its store
     // writes what is queued before the window is gone.
     CWindowTape m_tape;
+    CTapeDlg m_tapeDlg { m_tape, [this](const CTapePair& pair) { OnRecall(pair); } };
     // The engine's display texts, once it has exchanged them: "Exit" pulls
     // into them too.
     std::string* m_pstrValue = nullptr;

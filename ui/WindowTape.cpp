@@ -15,13 +15,20 @@ CWindowTape::~CWindowTape() = default;
 CLineStore& CWindowTape::Store()
 {
     if (!m_pStore)
+    {
         m_pStore = std::make_unique<CLineStore>(TapeLines::Folder(), TapeLines::FileName(), TapeLines::Format(),
                                                 Tape::kLength);
+        // Kept for the tape window, which may open after the report came.
+        QObject::connect(m_pStore.get(), &CLineStore::Reported, m_pStore.get(),
+                         [this](const LINE_FILE_REPORT& report) { m_lastReport = report; });
+    }
     return *m_pStore;
 }
 
 void CWindowTape::RecordEntry(CTapeEntry&& entry)
 {
+    if (m_listener)
+        m_listener(entry);
     // The line is made on the store's thread, and the entry's texts are
     // freed there.
     Store().Append([entry = std::move(entry)] { return TapeLines::Line(entry); });

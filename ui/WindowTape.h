@@ -8,6 +8,7 @@
 // first look at the tape: start-up stays as it is.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/Tape.h"
@@ -24,6 +25,14 @@ public:
     // The store, made at the first call.
     CLineStore& Store();
 
+    // fn sees each entry as it is recorded (the tape window, while it is
+    // open); an empty fn: nobody.
+    void SetEntryListener(std::function<void(const CTapeEntry&)> fn) { m_listener = std::move(fn); }
+    // What the store reported last; none before the store was made.
+    const LINE_FILE_REPORT& LastReport() const { return m_lastReport; }
+
 private:
     std::unique_ptr<CLineStore> m_pStore;
+    std::function<void(const CTapeEntry&)> m_listener;
+    LINE_FILE_REPORT m_lastReport;
 };

@@ -130,6 +130,46 @@ void CLineFile::Clear()
         m_nFileLines = 0;
 }
 
+namespace
+{
+// Takes the newest line equal to line out of lines; false when none is.
+bool TakeNewest(QList<QByteArray>& lines, const QByteArray& line)
+{
+    const qsizetype n = lines.lastIndexOf(line);
+    if (n < 0)
+        return false;
+    lines.removeAt(n);
+    return true;
+}
+} // namespace
+
+void CLineFile::Remove(const QList<QByteArray>& lines)
+{
+    if (!m_bOpen)
+        Open();
+    for (const QByteArray& line : lines)
+        TakeNewest(m_lines, line);
+    if (m_report.bMemoryOnly)
+        return;
+    const CTurn turn(Path() + QStringLiteral(".lock"));
+    const QByteArray valid = ReadAndMend();
+    if (m_report.bMemoryOnly || valid.isEmpty())
+        return;
+    const qsizetype nHeaderEnd = valid.indexOf('\n') + 1;
+    QList<QByteArray> fileLines = valid.sliced(nHeaderEnd).split('\n');
+    fileLines.removeLast(); // after the last line feed
+    bool bTaken = false;
+    for (const QByteArray& line : lines)
+        bTaken = TakeNewest(fileLines, line) || bTaken;
+    if (!bTaken)
+        return;
+    QByteArray bytes = m_format.header;
+    for (const QByteArray& line : fileLines)
+        bytes += line + '\n';
+    if (Rewrite(bytes))
+        m_nFileLines = fileLines.size();
+}
+
 void CLineFile::Open()
 {
     m_bOpen = true;

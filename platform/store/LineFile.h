@@ -83,6 +83,11 @@ public:
     void Append(const QByteArray& strLine);
     // No lines: the file holds its header alone.
     void Clear();
+    // Takes out one line equal to each of lines, the newest such, from the
+    // lines and from the file as it is now (another program may have added
+    // to it); the rest keep their order. A line that is not there is passed
+    // over.
+    void Remove(const QList<QByteArray>& lines);
 
     const LINE_FILE_REPORT& Report() const { return m_report; }
     QString Path() const;

@@ -70,6 +70,11 @@ void CLineStore::Clear()
     Queue([](CLineFile& file) { file.Clear(); });
 }
 
+void CLineStore::Remove(QList<QByteArray> lines)
+{
+    Queue([lines = std::move(lines)](CLineFile& file) { file.Remove(lines); });
+}
+
 QString CLineStore::StateHome()
 {
     const QString strHome = qEnvironmentVariable("XDG_STATE_HOME");

@@ -32,6 +32,8 @@ public:
     // Loaded follows with the newest lines.
     void Load();
     void Clear();
+    // CLineFile::Remove.
+    void Remove(QList<QByteArray> lines);
 
     // Where programs keep their state: $XDG_STATE_HOME, or ~/.local/state
     // when it is unset, empty or not an absolute path.

@@ -362,6 +362,34 @@ what a screen reader says of control 1016 in the Calculator window after its nam
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Vornic History</source>
+        <extracomment>the title of the History window</extracomment>
+        <translation>Vornic-Verlauf</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>what a screen reader says for control 1101 in the History window</extracomment>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <extracomment>the caption of control 1102 in the History window, which is 80 x 14 dialog units: keep it as short</extracomment>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <extracomment>the caption of control 1103 in the History window, which is 80 x 14 dialog units: keep it as short</extracomment>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>the caption of control 2 in the History window, which is 60 x 14 dialog units: keep it as short</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Metainfo</name>
     <message>
         <source>Kelvaro</source>
@@ -445,6 +473,41 @@ what a screen reader says of control 1016 in the Calculator window after its nam
         <source>Copy &amp;value ± error</source>
         <extracomment>string 105</extracomment>
         <translation>Wert ± &amp;Fehler kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <extracomment>string 107</extracomment>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>No calculations yet.</source>
+        <extracomment>string 108</extracomment>
+        <translation>Noch keine Rechnungen.</translation>
+    </message>
+    <message>
+        <source>Part of the history file could not be read; the file as it was is kept as %s.</source>
+        <extracomment>string 109</extracomment>
+        <translation>Ein Teil der Verlaufsdatei war nicht lesbar; die Datei ist unverändert als %s aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %s. It is kept for this run only.</source>
+        <extracomment>string 110</extracomment>
+        <translation>Der Verlauf kann nicht gespeichert werden: %s. Er bleibt nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Clear the history? All its entries are deleted.</source>
+        <extracomment>string 111</extracomment>
+        <translation>Den Verlauf leeren? Alle Einträge werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>string 112</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>string 113</extracomment>
+        <translation>geteilt durch</translation>
     </message>
 </context>
 </TS>

@@ -362,6 +362,34 @@ what a screen reader says of control 1016 in the Calculator window after its nam
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Vornic History</source>
+        <extracomment>the title of the History window</extracomment>
+        <translation>Historique de Vornic</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>what a screen reader says for control 1101 in the History window</extracomment>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <extracomment>the caption of control 1102 in the History window, which is 80 x 14 dialog units: keep it as short</extracomment>
+        <translation>Copier en CSV</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <extracomment>the caption of control 1103 in the History window, which is 80 x 14 dialog units: keep it as short</extracomment>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>the caption of control 2 in the History window, which is 60 x 14 dialog units: keep it as short</extracomment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Metainfo</name>
     <message>
         <source>Kelvaro</source>
@@ -445,6 +473,41 @@ what a screen reader says of control 1016 in the Calculator window after its nam
         <source>Copy &amp;value ± error</source>
         <extracomment>string 105</extracomment>
         <translation>Copier &amp;valeur ± erreur</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <extracomment>string 107</extracomment>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>No calculations yet.</source>
+        <extracomment>string 108</extracomment>
+        <translation>Aucun calcul pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Part of the history file could not be read; the file as it was is kept as %s.</source>
+        <extracomment>string 109</extracomment>
+        <translation>Une partie du fichier d&apos;historique était illisible ; le fichier d&apos;origine est conservé sous %s.</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %s. It is kept for this run only.</source>
+        <extracomment>string 110</extracomment>
+        <translation>L&apos;historique ne peut pas être enregistré : %s. Il n&apos;est conservé que jusqu&apos;à la fermeture.</translation>
+    </message>
+    <message>
+        <source>Clear the history? All its entries are deleted.</source>
+        <extracomment>string 111</extracomment>
+        <translation>Effacer l&apos;historique ? Toutes ses entrées seront supprimées.</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>string 112</extracomment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>string 113</extracomment>
+        <translation>divisé par</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,18 @@
 //
 // The dialog layer on its fixture: controls built from a template,
 // keyboard, focus and data exchange.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
 
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
@@ -247,6 +253,149 @@ private slots:
             }
         } dlg;
         QCOMPARE(dlg.DoModal(), INT_PTR(7));
+    }
+
+    // A modeless dialog over a modal one: one window at a time, taking
+    // input while the modal one runs, gone at its EndDialog with the
+    // dialog object kept, made again by Create, and gone with its owner;
+    // an accelerator of the owner's window.
+    void ModelessDialogLivesOverItsOwner()
+    {
+        CFixtureDlg owner;
+        CFixtureDlg modeless(IDD_INNER);
+        int nAccelerated = 0;
+        RunModal(owner, [&] {
+            QVERIFY(modeless.Create(&owner));
+            QVERIFY(!modeless.Create(&owner));
+            QWidget* pWnd = modeless.GetSafeHwnd();
+            QVERIFY(pWnd && pWnd->isVisible());
+            QCOMPARE(pWnd->parentWidget(), owner.Window());
+            QVERIFY(!pWnd->isModal());
+            QTest::keyClicks(modeless.GetDlgItem(IDC_TEXT), "ab");
+            QCOMPARE(modeless.GetDlgItemText(IDC_TEXT, 10), std::string("ab"));
+
+            owner.SetAccelerator("Ctrl+J", [&] { ++nAccelerated; });
+            QTest::keyClick(owner.Edit(IDC_TEXT), Qt::Key_J, Qt::ControlModifier);
+            QCOMPARE(nAccelerated, 1);
+
+            qobject_cast<QPushButton*>(modeless.GetDlgItem(IDOK))->click();
+            QVERIFY(!modeless.GetSafeHwnd());
+            QVERIFY(owner.Window()->isVisible());
+            QCOMPARE(modeless.GetDlgItemText(IDC_TEXT, 10), std::string());
+
+            // A new window, filled from the members OK saved.
+            QVERIFY(modeless.Create(&owner));
+            QVERIFY(modeless.GetSafeHwnd() && modeless.GetSafeHwnd() != pWnd);
+            QVERIFY(modeless.GetSafeHwnd()->isVisible());
+            QCOMPARE(modeless.m_strText, std::string("ab"));
+            QCOMPARE(modeless.GetDlgItemText(IDC_TEXT, 10), std::string("ab"));
+        });
+        QVERIFY(!modeless.GetSafeHwnd());
+    }
+
+    // The list box: Shift extends the selection, the program's key handler
+    // takes the place of the list's own copy, rows go in any order given,
+    // and a line is read out as its spoken text where it has one.
+    void ListBoxSelectsRemovesAndSpeaks()
+    {
+        QWidget parent;
+        CListBox list(&parent);
+        list.AddLines({ { "a", "the letter a" }, { "b", {} }, { "c", {} }, { "d", {} } });
+        list.SelectOnly(3);
+        QCOMPARE(list.GetSelectedRows(), QList<int>({ 3 }));
+        QTest::keyClick(&list, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(list.GetSelectedRows(), QList<int>({ 2, 3 }));
+
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        int nCopies = 0;
+        list.SetKeyHandler(QKeySequence::Copy, [&] { ++nCopies; });
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(nCopies, 1);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(&list);
+        QVERIFY(pAccessible && pAccessible->childCount() == 4);
+        QCOMPARE(pAccessible->child(0)->text(QAccessible::Name), QStringLiteral("the letter a"));
+        QCOMPARE(pAccessible->child(1)->text(QAccessible::Name), QStringLiteral("b"));
+
+        list.RemoveRows({ 3, 0, 3 });
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("b"));
+        QCOMPARE(list.item(1)->text(), QStringLiteral("c"));
+        list.SelectOnly(5); // no such row: nothing changes
+        list.RemoveAll();
+        QCOMPARE(list.count(), 0);
+        QVERIFY(list.GetSelectedRows().isEmpty());
+    }
+
+    // MoveBeside: on the right where there is room, else on the left, else
+    // against the screen's edge on the roomier side.
+    void MoveBesidePicksTheSideWithRoom_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("at the left edge") << "left" << "right";
+        QTest::newRow("at the right edge") << "right" << "left";
+        QTest::newRow("filling the screen's width") << "wide" << "right edge";
+    }
+
+    void MoveBesidePicksTheSideWithRoom()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, side);
+        CFixtureDlg owner;
+        CFixtureDlg modeless(IDD_INNER);
+        RunModal(owner, [&] {
+            QWidget* pOwner = owner.Window();
+            const QRect rcScreen = pOwner->screen()->availableGeometry();
+            if (where == "wide")
+                pOwner->setFixedWidth(rcScreen.width() - 40);
+            const int nX = where == "left" ? rcScreen.left() : rcScreen.right() + 1 - pOwner->frameGeometry().width();
+            pOwner->move(where == "wide" ? rcScreen.left() + 10 : nX, rcScreen.top() + 50);
+            QVERIFY(modeless.Create(&owner));
+            modeless.MoveBeside(owner);
+            const QRect rc = modeless.GetSafeHwnd()->frameGeometry();
+            const QRect rcOwner = pOwner->frameGeometry();
+            QVERIFY(rcScreen.contains(rc));
+            QCOMPARE(rc.top(), rcOwner.top());
+            if (side == "right")
+                QVERIFY(rc.left() > rcOwner.right());
+            else if (side == "left")
+                QVERIFY(rc.right() < rcOwner.left());
+            else
+                QCOMPARE(rc.right(), rcScreen.right());
+        });
+    }
+
+    // A Yes/No question: No is the default, and Esc answers No.
+    void YesNoMessageBoxSaysWhichButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(IDNO);
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(IDNO);
+        QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(IDYES);
+    }
+
+    void YesNoMessageBoxSaysWhichButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        CFixtureDlg owner;
+        int nAnswer = 0;
+        QString strTitle;
+        RunModal(owner, [&] {
+            WhenModalOpens(owner.Window(), [&](QWidget* pBox) {
+                strTitle = pBox->windowTitle();
+                if (key == Qt::Key_Y)
+                    qobject_cast<QMessageBox*>(pBox)->button(QMessageBox::Yes)->click();
+                else
+                    PressKey(pBox, key);
+            });
+            nAnswer = AfxMessageBox("Sure?", MB_YESNO | MB_ICONQUESTION, "Title");
+        });
+        QCOMPARE(nAnswer, answer);
+        QCOMPARE(strTitle, QStringLiteral("Title"));
     }
 };
 

@@ -267,6 +267,7 @@ private slots:
     {
         QCOMPARE(ManualTopic(HID_BASE_RESOURCE + IDD_VORNIC_DIALOG), std::string("calculator"));
         QCOMPARE(ManualTopic(HID_BASE_RESOURCE + IDD_ABOUTBOX), std::string("about"));
+        QCOMPARE(ManualTopic(HID_BASE_RESOURCE + IDD_TAPE), std::string("history"));
         QCOMPARE(ManualTopic(HID_BASE_RESOURCE), std::string());
         QCOMPARE(ManualFolders("/usr/bin"), std::vector<std::string>({ "/usr/bin/../share/kelvaro", "/usr/bin/manual" }));
         QCOMPARE(ManualCandidates({ "/a", "/b" }, { "de" }),

@@ -66,7 +66,7 @@ private slots:
     {
         QTest::addColumn<int>("templateId");
         QTest::addColumn<int>("pointSize");
-        for (int nID : { IDD_VORNIC_DIALOG, IDD_ABOUTBOX })
+        for (int nID : { IDD_VORNIC_DIALOG, IDD_ABOUTBOX, IDD_TAPE })
             for (int nPoints : { 8, 10, 12, 16, 24 })
                 QTest::addRow("%d at %d pt", nID, nPoints) << nID << nPoints;
     }
@@ -111,6 +111,9 @@ private slots:
                 break;
             case CK_ICON:
                 QVERIFY2(rc.width() >= AFX_CXICON - 2 && rc.height() >= AFX_CYICON - 2, what);
+                break;
+            case CK_LISTBOX: // lines enough to scroll through
+                QVERIFY2(rc.height() >= 8 * metrics.height(), what);
                 break;
             }
         }

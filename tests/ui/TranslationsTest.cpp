@@ -3,7 +3,8 @@
 
 // Every language the program ships: its catalogue translates every text of
 // the resources, and every caption fits its control in the calculator
-// window and the About box, as the window really lays it out. Run at each
+// window, the About box and the tape window, as the window really lays it
+// out. Run at each
 // scale factor the window is used at (QT_SCALE_FACTOR), since fonts do not
 // grow in step with the controls.
 #include <memory>
@@ -25,6 +26,7 @@
 #include "res/resource.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "ui/AboutDlg.h"
+#include "ui/TapeDlg.h"
 #include "ui/VornicDlg.h"
 
 namespace
@@ -137,7 +139,8 @@ private slots:
         }
         CVornicDlg dlg;
         CAboutDlg about;
-        const QStringList overflows = Overflows(dlg) + Overflows(about);
+        CDialog tape(IDD_TAPE);
+        const QStringList overflows = Overflows(dlg) + Overflows(about) + Overflows(tape);
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));
     }
@@ -162,7 +165,14 @@ private slots:
         });
         std::string strAbout;
         const bool bAbout = AfxLoadString(IDS_ABOUTBOX, strAbout);
+        // A tape entry is read with the keys' own words, and the tape's.
+        const CTapeEntry entry{ CTapePair::FromTexts("12.5", "0.3"), Operation::Multiply, CTapePair::FromTexts("4", "0"),
+                                CTapePair::FromTexts("50.0", "1.2") };
+        const QString strEntry = CTapeDlg::EntryLine(entry).strSpoken;
+        const QString strQuotient = CTapeDlg::EntryLine({ entry.first, Operation::Divide, entry.second, entry.result }).strSpoken;
         QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(strEntry, QStringLiteral("12.5 plus minus 0.3 mal 4 plus minus 0 gleich 50.0 plus minus 1.2"));
+        QCOMPARE(strQuotient, QStringLiteral("12.5 plus minus 0.3 geteilt durch 4 plus minus 0 gleich 50.0 plus minus 1.2"));
         QCOMPARE(strTitle, QStringLiteral("Kelvaro"));
         QCOMPARE(strRoot, QStringLiteral("Wurz."));
         QCOMPARE(strRootName, QStringLiteral("Wurzel"));

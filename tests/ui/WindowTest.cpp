@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(QString::fromStdString(dlg.GetEngine().GetValueText()), pulled);
     }
 
-    void SystemMenuHoldsCloseAndAbout()
+    void SystemMenuHoldsCloseAboutAndHistory()
     {
         CVornicDlg dlg;
         RunModal(dlg, [&] {
@@ -271,7 +271,7 @@ private slots:
                             Item(dlg, KeypadId(Key::Clear))->geometry().center().y());
             QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWnd->mapToGlobal(pt));
             QApplication::sendEvent(pWnd, &event);
-            QCOMPARE(texts, QStringList({ "&Close", "-", "&About Vornic..." }));
+            QCOMPARE(texts, QStringList({ "&Close", "-", "&About Vornic...", "&History..." }));
         });
     }
 

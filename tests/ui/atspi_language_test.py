@@ -26,7 +26,7 @@ LANGUAGES = {
         "keys": ["eins", "null", "plus", "mal", "geteilt durch", "Wurzel", "Potenz", "gleich",
                  "plus minus", "löschen", "speichern", "Speicher abrufen", "beenden"],
         "fields": ["Wert", "Fehler"],
-        "menu": ["Schließen", "Über Vornic …"],
+        "menu": ["Schließen", "Über Vornic …", "Verlauf..."],
         "mnemonic": 56,  # b
         "about": "Über Vornic",
         "labels": ["Vornic Version 1.5", f"Rechner für Wert {PM} Fehler", "Copyright (C) Kelvaro-Entwickler"],
@@ -35,7 +35,7 @@ LANGUAGES = {
         "keys": ["un", "zéro", "plus", "multiplié par", "divisé par", "racine", "puissance", "égal",
                  "plus ou moins", "effacer", "mémoriser", "rappel mémoire", "sortir"],
         "fields": ["valeur", "erreur"],
-        "menu": ["Fermer", "À propos de Vornic…"],
+        "menu": ["Fermer", "À propos de Vornic…", "Historique..."],
         "mnemonic": 33,  # p
         "about": "À propos de Vornic",
         "labels": ["Vornic version 1.5", f"Calculatrice pour valeur {PM} erreur", "© Les développeurs de Kelvaro"],

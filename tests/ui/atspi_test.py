@@ -7,15 +7,18 @@
 # every key by role and name and presses it through the Action interface,
 # types and reads the fields through EditableText and Text, plays a
 # calculation and compares it with what vornic-keys prints, checks the
-# events a reader gets on Tab and on "±" and "=", and reads the About box.
+# events a reader gets on Tab and on "±" and "=", reads the About box, and
+# hears the tape window's entry of that calculation as a sentence.
 # Every wait polls with a time limit; nothing is read right after a press.
 #
 #   atspi_test.py VORNIC VORNIC_KEYS CONTROLS_FILE
 #
 # CONTROLS_FILE lists the window's controls (vornic-window-controls).
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -188,7 +191,7 @@ def key(modifiers, keysym):
 
 XK_Tab = 0xFF09
 XK_v = 0x0076
-KEYCODE_ALT_L, KEYCODE_SPACE, KEYCODE_A = 64, 65, 38  # the X server's default keymap (evdev)
+KEYCODE_ALT_L, KEYCODE_SPACE, KEYCODE_A, KEYCODE_H = 64, 65, 38, 43  # the X server's default keymap (evdev)
 SHIFT, CONTROL, ALT = 1 << 0, 1 << 2, 1 << 3  # ShiftMask, ControlMask, Mod1Mask
 
 
@@ -430,12 +433,40 @@ def check_about(events, app, window):
                                   and states(o).contains(Atspi.StateType.SHOWING)), "the About box to close")
 
 
+def check_tape(events, app, keys_program):
+    """The system menu's History... opens the tape; its list "Entries" ends
+    with the road's entry, read as a sentence of the keys' spoken names."""
+    items = open_system_menu(events)
+    check("History..." in items, f"the system menu holds {items!r}")
+    Atspi.generate_keyboard_event(KEYCODE_H, None, Atspi.KeySynthType.PRESS)
+    tape = find_window(app, "Vornic History")
+    Atspi.generate_keyboard_event(KEYCODE_H, None, Atspi.KeySynthType.RELEASE)
+    line = subprocess.run([keys_program, "--tape"] + ROAD, capture_output=True, text=True,
+                          check=True).stdout.splitlines()[-1]
+    sentence = line.replace(f" {PM} ", " plus or minus ").replace(" \u00d7 ", " times ").replace(" = ", " equals ")
+    lists = find_all(tape, lambda o: o.get_role() == Atspi.Role.LIST and o.get_name() == "Entries")
+    check(len(lists) == 1, "the tape window has no list named 'Entries'")
+
+    def names():
+        return [o.get_name() for o in find_all(lists[0], lambda o: o.get_role() == Atspi.Role.LIST_ITEM)]
+    wait_for(lambda: names() and names()[-1] == sentence, f"the newest entry to be read as {sentence!r}",
+             on_timeout=lambda: f"the entries are read as {names()!r}")
+    close = find_all(tape, lambda o: o.get_role() == Atspi.Role.PUSH_BUTTON and o.get_name() == "Close")
+    check(len(close) == 1, "the tape window has no Close button")
+    press(close[0])
+    wait_for(lambda: not find_all(app, lambda o: o.get_name() == "Vornic History"
+                                  and states(o).contains(Atspi.StateType.SHOWING)), "the tape window to close")
+
+
 def main():
     vornic, keys_program = sys.argv[1], sys.argv[2]
     take_controls(sys.argv[3])
     Atspi.init()
     events = Events()
-    process = subprocess.Popen([vornic], stderr=subprocess.PIPE, text=True)
+    # A tape of this run's entries alone.
+    state_home = tempfile.TemporaryDirectory()
+    process = subprocess.Popen([vornic], stderr=subprocess.PIPE, text=True,
+                               env=dict(os.environ, XDG_STATE_HOME=state_home.name))
     try:
         app = find_app(process.pid)
         window = find_window(app, "Kelvaro")
@@ -458,6 +489,8 @@ def main():
         print("atspi: a pair pasted into the value field fills both fields and is announced")
         check_about(events, app, window)
         print("atspi: the About box reads its three texts and its named icon")
+        check_tape(events, app, keys_program)
+        print("atspi: the tape window reads the road's entry as a sentence")
         press(controls["exit"])
         status = process.wait(timeout=TIMEOUT)
         check(status == 0, f"vornic exited with status {status}")

@@ -107,6 +107,41 @@ private slots:
         QCOMPARE(ReadAll(file.Path()), TapeLines::Header() + Lines(5, 15));
     }
 
+    // The newest of equal lines goes, the others keep their order, a line
+    // another program added meanwhile stays, and one not there changes
+    // nothing; a folder that cannot be written takes them out of memory.
+    void RemovesLinesFromTheFileAsItIsNow()
+    {
+        QTemporaryDir dir;
+        CLineFile file(dir.path(), kName, TapeLines::Format(), 1000);
+        const QByteArray twice = TapeLines::Line(TapeLines::Numbered(1));
+        for (int i : { 0, 1, 2, 1, 3 })
+            file.Append(TapeLines::Line(TapeLines::Numbered(i)));
+        QFile other(file.Path());
+        QVERIFY(other.open(QIODevice::Append));
+        other.write(Lines(4, 5));
+        other.close();
+
+        file.Remove({ twice, TapeLines::Line(TapeLines::Numbered(3)), TapeLines::Line(TapeLines::Numbered(9)) });
+        QCOMPARE(ReadAll(file.Path()), TapeLines::Header() + Lines(0, 3) + Lines(4, 5));
+        QCOMPARE(file.Lines(), Lines(0, 3).chopped(1).split('\n'));
+        QCOMPARE(Names(dir.path()), QStringList{ kName });
+
+        const QByteArray before = ReadAll(file.Path());
+        file.Remove({ TapeLines::Line(TapeLines::Numbered(9)) });
+        QCOMPARE(ReadAll(file.Path()), before);
+        file.Remove({ TapeLines::Line(TapeLines::Numbered(0)), twice, TapeLines::Line(TapeLines::Numbered(2)),
+                      TapeLines::Line(TapeLines::Numbered(4)) });
+        QCOMPARE(ReadAll(file.Path()), TapeLines::Header());
+        QVERIFY(file.Lines().isEmpty());
+
+        CLineFile inMemory(QStringLiteral("/proc/no-such-folder/kelvaro"), kName, TapeLines::Format(), 1000);
+        inMemory.Append(twice);
+        inMemory.Append(TapeLines::Line(TapeLines::Numbered(5)));
+        inMemory.Remove({ twice });
+        QCOMPARE(inMemory.Lines(), QList<QByteArray>{ TapeLines::Line(TapeLines::Numbered(5)) });
+    }
+
     // What the first use makes of a file that is not all valid: the whole
     // file under a second name, its valid part as the file, lines added
     // after it, and nothing to say the next time.

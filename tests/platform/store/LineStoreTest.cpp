@@ -62,6 +62,12 @@ private slots:
                 append(store, i);
             QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, 10000);
             QCOMPARE(loads[0], Numbered(0, 30));
+            store.Remove(Numbered(35, 37));
+            store.Load();
+            QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 2, 10000);
+            QCOMPARE(loads[1], Numbered(0, 35) + Numbered(37, 40));
+            QCOMPARE(ReadAll(QDir(strFolder).filePath(kName)),
+                     TapeLines::Header() + (Numbered(0, 35) + Numbered(37, 40)).join('\n') + '\n');
             store.Clear();
             for (int i = 40; i < 45; ++i)
                 append(store, i);
