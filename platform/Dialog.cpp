@@ -15,6 +15,7 @@
 #include "platform/Announce.h"
 #include "platform/Controls.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
 #include "platform/edit/Edit.h"
 #include "platform/Focus.h"
@@ -210,6 +211,12 @@ void CDialog::ShowDlgItem(int nID, bool bShow)
 {
     if (QWidget* pItem = GetDlgItem(nID))
         pItem->setVisible(bShow);
+}
+
+void CDialog::MoveDlgItem(int nID, int x, int y, int cx, int cy)
+{
+    if (QWidget* pItem = GetDlgItem(nID))
+        pItem->setGeometry(AfxMapDialogRect(x, y, cx, cy, m_pWnd->GetBaseUnits()));
 }
 
 std::string CDialog::GetDlgItemText(int nID, size_t nMaxChars, std::string_view strCut) const

@@ -81,6 +81,8 @@ public:
     void SetDlgItemText(int nID, std::string_view strText);
     // Shows or hides control nID.
     void ShowDlgItem(int nID, bool bShow);
+    // Places control nID at x, y with size cx, cy, in dialog units.
+    void MoveDlgItem(int nID, int x, int y, int cx, int cy);
     // Whether control nID has the focus.
     bool IsFocused(int nID) const;
 

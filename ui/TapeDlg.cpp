@@ -225,6 +225,29 @@ void CTapeDlg::ShowNotice()
         strNotice = AfxLoadString(IDS_TAPE_EMPTY);
     SetDlgItemText(IDC_TAPE_NOTICE, strNotice);
     ShowDlgItem(IDC_TAPE_NOTICE, !strNotice.empty());
+    FitListToNotice(!strNotice.empty());
+}
+
+// Without a notice the list starts where the notice would, so that no
+// empty band sits above the entries.
+void CTapeDlg::FitListToNotice(bool bNotice)
+{
+    const DLGTEMPLATE* pTemplate = AfxFindDialogTemplate(IDD_TAPE);
+    if (!pTemplate)
+        return;
+    const DLGITEMTEMPLATE* pNotice = nullptr;
+    const DLGITEMTEMPLATE* pList = nullptr;
+    for (const DLGITEMTEMPLATE& item : pTemplate->items)
+    {
+        if (item.nID == IDC_TAPE_NOTICE)
+            pNotice = &item;
+        else if (item.nID == IDC_TAPE_LIST)
+            pList = &item;
+    }
+    if (!pNotice || !pList)
+        return;
+    const int nTop = bNotice ? pList->y : pNotice->y;
+    MoveDlgItem(IDC_TAPE_LIST, pList->x, nTop, pList->cx, pList->y + pList->cy - nTop);
 }
 
 void CTapeDlg::OnOK()

@@ -50,6 +50,7 @@ private:
     void OnEntry(const CTapeEntry& entry);
     void AddRows(std::vector<ROW> rows);
     void ShowNotice();
+    void FitListToNotice(bool bNotice);
     void Recall(int nRow);
     void OnDelete();
     void OnCopy();

@@ -502,7 +502,7 @@ what a screen reader says of control 1016 in the Calculator window after its nam
     <message>
         <source>times</source>
         <extracomment>string 112</extracomment>
-        <translation>fois</translation>
+        <translation>multiplié par</translation>
     </message>
     <message>
         <source>divided by</source>

@@ -357,7 +357,8 @@ private slots:
 
     // The one line over the list: an empty tape, a file whose rest was kept
     // aside, a folder that cannot be made (the tape lives in memory), and
-    // nothing once there are entries and nothing went wrong.
+    // nothing once there are entries and nothing went wrong, when the list
+    // takes its room.
     void NoticeSaysWhatThereIsToSay()
     {
         {
@@ -365,8 +366,15 @@ private slots:
             RunModal(dlg, [&] {
                 QVERIFY(OpenTape(dlg, 0));
                 QTRY_COMPARE(Notice(dlg), QStringLiteral("No calculations yet."));
+                const QRect rcNotice = dlg.GetTapeDlg().GetDlgItem(IDC_TAPE_NOTICE)->geometry();
+                const QWidget* pListWidget = dlg.GetTapeDlg().GetDlgItem(IDC_TAPE_LIST);
+                const int nBottom = pListWidget->geometry().bottom();
+                QVERIFY(pListWidget->geometry().top() > rcNotice.bottom());
                 PlayKeys(dlg, "2 + 3 =");
                 QCOMPARE(Notice(dlg), QStringLiteral("(none)"));
+                // No empty band over the entries: the list takes the notice's room.
+                QCOMPARE(pListWidget->geometry().top(), rcNotice.top());
+                QCOMPARE(pListWidget->geometry().bottom(), nBottom);
             });
         }
         init();
