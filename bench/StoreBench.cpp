@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// vornic-bench-store: what the tape costs. On the key's thread, taking an
+// vornic-bench-store: what the tape costs. A key with the window's recorder
+// beside the same key recording nowhere; on the key's thread, taking an
 // entry (its texts moved in, the result kept as its pair) and queueing it
 // on the line store; on the store's thread, writing its line and appending
-// it to the file. Google Benchmark's own flags work; --rows=FILE writes the
-// summary rows for bench/run.
+// it to the file. The tape is kept in a folder of the run's own
+// ($XDG_STATE_HOME). Google Benchmark's own flags work; --rows=FILE writes
+// the summary rows for bench/run.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -18,9 +24,11 @@
 #include <unistd.h>
 
 #include "bench/BenchSummary.h"
+#include "bench/KeyPress.h"
 #include "core/TapeFile.h"
 #include "platform/store/LineStore.h"
 #include "ui/TapeLines.h"
+#include "ui/WindowTape.h"
 
 namespace
 {
@@ -30,6 +38,118 @@ constexpr size_t kFieldSize = 10000000;
 constexpr double kMaxCapture = 1e-6;
 constexpr double kMaxQueue = 5e-6; // a key in the window takes 300 us and more
 constexpr double kMaxAppend = 1e-3;
+constexpr double kMaxRecordingRatio = 1.1;
+// Keys on keyed texts come far faster here than the store writes them, so
+// that the queue grows: a fixed count keeps it to a few megabytes.
+constexpr int kKeyedKeys = 20000;
+// A 10 MB entry's line takes the store longer than the key: a few of them.
+constexpr int kFieldKeys = 10;
+constexpr int kFieldRepetitions = 3;
+// Long enough for the store's thread to write the last line and sleep.
+constexpr auto kStoreFallsAsleep = std::chrono::microseconds(300);
+
+// "=" on keyed texts recording to the window's tape, or to nobody.
+void KeyEquals(benchmark::State& state, bool bRecording)
+{
+    KeyPress::EqualsOnKeyedTexts<CWindowTape>(state, bRecording);
+}
+
+// The same after a pause each time, in which the store's thread has written
+// what it had and gone to sleep: the key wakes it.
+void KeyEqualsAfterAPause(benchmark::State& state, bool bRecording)
+{
+    CWindowTape tape;
+    CHeadlessCalculator calc;
+    if (bRecording)
+        calc.SetTapeRecorder(&tape);
+    const KEYDEF& equals = KeyPress::KeyNamed("=");
+    calc.SetField(0, "1.5");
+    calc.SetField(1, "0.1");
+    calc.Press(KeyPress::KeyNamed("*"));
+    calc.SetField(0, "2");
+    calc.SetField(1, ".05");
+    calc.Press(equals);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::this_thread::sleep_for(kStoreFallsAsleep);
+        state.ResumeTiming();
+        calc.Press(equals); // a repeated "=": one entry each time
+        benchmark::DoNotOptimize(calc.GetField(1));
+    }
+}
+
+// Waking a thread that sleeps on a condition variable: the least that
+// handing work to a sleeping thread costs.
+void WakeASleepingThread(benchmark::State& state)
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool bWoken = false, bStop = false;
+    std::thread sleeper([&] {
+        std::unique_lock lock(mutex);
+        while (!bStop)
+        {
+            wake.wait(lock, [&] { return bWoken || bStop; });
+            bWoken = false;
+        }
+    });
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::this_thread::sleep_for(kStoreFallsAsleep);
+        state.ResumeTiming();
+        {
+            const std::lock_guard lock(mutex);
+            bWoken = true;
+        }
+        wake.notify_one();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        bStop = true;
+    }
+    wake.notify_one();
+    sleeper.join();
+}
+
+void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, const KEYDEF* pKey, bool bRecording)
+{
+    KeyPress::PressOnScenario<CWindowTape>(state, pScenario, pKey, true, bRecording);
+}
+
+// The keys that complete an operation on keyed texts and on a 10 MB field,
+// recording to the window's tape beside recording nowhere.
+void RegisterKeys(CBenchSummary& summary)
+{
+    benchmark::RegisterBenchmark("tape key = on keyed texts", KeyEquals, false)->Iterations(kKeyedKeys);
+    benchmark::RegisterBenchmark("tape key = on keyed texts, recording", KeyEquals, true)->Iterations(kKeyedKeys);
+    summary.AddRatio("tape key = recording / not, keyed texts", "tape key = on keyed texts, recording",
+                     "tape key = on keyed texts", kMaxRecordingRatio);
+    benchmark::RegisterBenchmark("tape key = after a pause", KeyEqualsAfterAPause, false)->Iterations(2000);
+    benchmark::RegisterBenchmark("tape key = after a pause, recording", KeyEqualsAfterAPause, true)->Iterations(2000);
+    benchmark::RegisterBenchmark("tape key = after a pause [waking a sleeping thread]", WakeASleepingThread)
+        ->Iterations(2000);
+    summary.AddFigure("tape key = after a pause, recording", "tape key = after a pause, recording",
+                      "tape key = after a pause [waking a sleeping thread]");
+    summary.AddFigure("tape key = after a pause", "tape key = after a pause",
+                      "tape key = after a pause [waking a sleeping thread]");
+
+    static const KeyPress::SCENARIO field = KeyPress::MakeFieldScenario("10 MB field", kFieldSize);
+    for (const char* pszKey : { "=", "+" })
+    {
+        const std::string strName = std::string("tape key ") + pszKey + " on 10 MB field";
+        const KEYDEF* pKey = &KeyPress::KeyNamed(pszKey);
+        for (const bool bRecording : { false, true })
+            benchmark::RegisterBenchmark((strName + (bRecording ? ", recording" : "")).c_str(), KeyOnField, &field,
+                                         pKey, bRecording)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kFieldKeys)
+                ->Repetitions(kFieldRepetitions);
+        summary.AddRatio(std::string("tape key ") + pszKey + " recording / not, 10 MB field", strName + ", recording",
+                         strName, kMaxRecordingRatio);
+    }
+}
 
 CUncertain Parsed(std::string_view strValue, std::string_view strError)
 {
@@ -179,7 +299,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    // The window's tape, in a folder of this run's.
+    QTemporaryDir stateHome;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
+
     CBenchSummary summary;
+    RegisterKeys(summary);
     benchmark::RegisterBenchmark("tape capture, keyed texts", CaptureKeyed);
     summary.AddTime("tape capture, keyed texts", "tape capture, keyed texts", "", kMaxCapture);
     // Nothing of the text is copied: a small part of one copy of it.

@@ -3,6 +3,7 @@
 
 #include "platform/store/LineStore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 
 CLineStore::CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, QObject* pParent)
@@ -30,6 +31,26 @@ void CLineStore::StartThread()
     m_pThread.reset(QThread::create([this] { Run(); }));
     m_pThread->setObjectName(QStringLiteral("line store"));
     m_pThread->start();
+    if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance())
+    {
+        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CLineStore::WakeIfAsked);
+        m_bIdleKnown = true;
+    }
+}
+
+void CLineStore::WakeNowOrWhenIdle()
+{
+    // Outside an event loop nothing says when the caller is idle.
+    if (m_bIdleKnown && QThread::currentThread()->loopLevel() > 0)
+        m_bWakeWhenIdle = true;
+    else
+        Wake();
+}
+
+void CLineStore::WakeIfAsked()
+{
+    if (std::exchange(m_bWakeWhenIdle, false))
+        Wake();
 }
 
 void CLineStore::Wake()

@@ -12,7 +12,9 @@
 //
 // Queueing takes no lock and wakes the store's thread only when it sleeps
 // (WorkQueue.h): a key that records a line pays a few stores, not a queued
-// call.
+// call. Waking the thread is a call to the system; a caller inside an event
+// loop, as a window's key is, leaves it to the moment its thread is about
+// to wait for the next event, after the key.
 #pragma once
 
 #include <condition_variable>
@@ -64,10 +66,12 @@ private:
         if (!m_pQueue)
             StartThread();
         m_pQueue->Push(std::forward<WORK>(work));
-        if (m_pQueue->Sleeping())
-            Wake();
+        if (m_pQueue->Sleeping() && !m_bWakeWhenIdle)
+            WakeNowOrWhenIdle();
     }
     void StartThread();
+    void WakeNowOrWhenIdle();
+    void WakeIfAsked(); // the caller's thread is about to wait for events
     void Wake();
     void Run(); // the store's thread
     void ReportChange(); // on the store's thread
@@ -78,5 +82,7 @@ private:
     std::mutex m_mutex; // for sleeping and waking only
     std::condition_variable m_wake;
     bool m_bStop = false; // under m_mutex
+    bool m_bIdleKnown = false;    // the caller's event dispatcher says when it waits
+    bool m_bWakeWhenIdle = false; // and then wakes the thread
     LINE_FILE_REPORT m_lastReport; // touched on the store's thread only
 };

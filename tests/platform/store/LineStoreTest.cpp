@@ -173,6 +173,30 @@ private slots:
         }
     }
 
+    // Called from inside an event loop, as a window's key is, the store
+    // wakes its sleeping thread once the loop waits for the next event: the
+    // line is written with no later call to wake it.
+    void WritesACallFromAnEventLoopOnceTheLoopWaits()
+    {
+        QTemporaryDir dir;
+        const QString strPath = QDir(dir.path()).filePath(kName);
+        CLineStore store(dir.path(), kName, TapeLines::Format(), 1000);
+        store.Append([] { return ShortLine(0); });
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(strPath), TapeLines::Header() + ShortLine(0) + '\n', 10000);
+        QThread::msleep(20); // the thread is asleep
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { store.Append([] { return ShortLine(1); }); });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (ReadAll(strPath).count('\n') == 3)
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ReadAll(strPath), TapeLines::Header() + ShortLines(0, 2).join('\n') + '\n');
+    }
+
     // A line maker too large for the queue's room is kept aside for it; both
     // kinds run in their order, and are destroyed on the store's thread,
     // where a long entry's texts are freed.
