@@ -35,11 +35,22 @@ private:
     CTapeEntry m_entry;
 };
 
+// What a benchmark does between two keys, untimed: nothing.
+struct NO_PAUSE
+{
+    template <typename RECORDER>
+    void operator()(RECORDER&) const
+    {
+    }
+    static constexpr bool kPauses = false;
+};
+
 // 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone, recording to a RECORDER made
-// for the run or to nobody. The state is put back in the timed loop, since
-// it is short: both rows pay it alike.
-template <typename RECORDER>
-void EqualsOnKeyedTexts(benchmark::State& state, bool bRecording)
+// for the run or to nobody, and pause(recorder) untimed after each key. The
+// state is put back in the timed loop, since it is short: both rows pay it
+// alike.
+template <typename RECORDER, typename PAUSE = NO_PAUSE>
+void EqualsOnKeyedTexts(benchmark::State& state, bool bRecording, PAUSE pause = {})
 {
     CNewestEntry first;
     CHeadlessCalculator multiplying;
@@ -60,6 +71,12 @@ void EqualsOnKeyedTexts(benchmark::State& state, bool bRecording)
         calc.SetField(1, ".05");
         calc.Press(equals);
         benchmark::DoNotOptimize(calc.GetField(1));
+        if constexpr (PAUSE::kPauses)
+        {
+            state.PauseTiming();
+            pause(tape);
+            state.ResumeTiming();
+        }
     }
 }
 
@@ -92,10 +109,10 @@ inline SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
 
 // Keys that leave the state as it was, or only append to a field, are
 // pressed again and again (bReset false); the rest start from the prepared
-// state each time, put back untimed.
-template <typename RECORDER>
+// state each time, put back untimed, and then pause(recorder).
+template <typename RECORDER, typename PAUSE = NO_PAUSE>
 void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const KEYDEF* pKey, bool bReset,
-                     bool bRecording)
+                     bool bRecording, PAUSE pause = {})
 {
     RECORDER tape;
     CHeadlessCalculator calc = pScenario->calc; // a copy records nowhere
@@ -107,6 +124,7 @@ void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const K
         {
             state.PauseTiming();
             calc = pScenario->calc;
+            pause(tape);
             state.ResumeTiming();
         }
         calc.Press(*pKey);

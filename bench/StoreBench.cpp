@@ -18,8 +18,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -39,48 +41,75 @@ constexpr double kMaxCapture = 1e-6;
 constexpr double kMaxQueue = 5e-6; // a key in the window takes 300 us and more
 constexpr double kMaxAppend = 1e-3;
 constexpr double kMaxRecordingRatio = 1.1;
-// Keys on keyed texts come far faster here than the store writes them, so
-// that the queue grows: a fixed count keeps it to a few megabytes.
-constexpr int kKeyedKeys = 20000;
+// Each key after a pause long enough for the store's thread to write the
+// last line and sleep.
+constexpr int kPausedKeys = 1000;
+constexpr auto kIdle = std::chrono::milliseconds(1);
+// Keys back to back come far faster than the store writes them, so that
+// the queue grows: a fixed count keeps it to a few megabytes.
+constexpr int kKeysInARow = 20000;
 // A 10 MB entry's line takes the store longer than the key: a few of them.
 constexpr int kFieldKeys = 10;
 constexpr int kFieldRepetitions = 3;
-// Long enough for the store's thread to write the last line and sleep.
-constexpr auto kStoreFallsAsleep = std::chrono::microseconds(300);
 
-// "=" on keyed texts recording to the window's tape, or to nobody.
+// The window's thread between two keys: its event loop waits for the next
+// event, and the store's thread writes what the key queued and sleeps. For
+// a 10 MB entry, whose line takes longer, the loop waits until the store
+// says it is done.
+struct IDLE_LOOP
+{
+    bool bUntilWritten = false;
+    static constexpr bool kPauses = true;
+
+    void operator()(CWindowTape& tape) const
+    {
+        QEventLoop loop;
+        if (bUntilWritten)
+        {
+            const QMetaObject::Connection loaded =
+                QObject::connect(&tape.Store(), &CLineStore::Loaded, &loop, &QEventLoop::quit);
+            tape.Store().Load();
+            loop.exec();
+            QObject::disconnect(loaded);
+        }
+        QTimer::singleShot(kIdle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+// A tape of its own for each run, so that none reads another's lines; the
+// window's tape is made in $XDG_STATE_HOME.
+class CStateHome
+{
+public:
+    CStateHome() { qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.path())); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// "=" on keyed texts recording to the window's tape, or to nobody, inside
+// the event loop as the window's keys are: what the key itself pays, since
+// the store's thread is woken once the loop is idle. The keys come back to
+// back, faster than the store writes them, so that its queue grows.
 void KeyEquals(benchmark::State& state, bool bRecording)
 {
+    const CStateHome home;
     KeyPress::EqualsOnKeyedTexts<CWindowTape>(state, bRecording);
 }
 
-// The same after a pause each time, in which the store's thread has written
-// what it had and gone to sleep: the key wakes it.
+// The same keys as a person types them, each after a pause in which the
+// loop is idle and the store's thread writes the last line and sleeps: the
+// key runs on colder caches, and more so where the store's thread ran.
 void KeyEqualsAfterAPause(benchmark::State& state, bool bRecording)
 {
-    CWindowTape tape;
-    CHeadlessCalculator calc;
-    if (bRecording)
-        calc.SetTapeRecorder(&tape);
-    const KEYDEF& equals = KeyPress::KeyNamed("=");
-    calc.SetField(0, "1.5");
-    calc.SetField(1, "0.1");
-    calc.Press(KeyPress::KeyNamed("*"));
-    calc.SetField(0, "2");
-    calc.SetField(1, ".05");
-    calc.Press(equals);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        std::this_thread::sleep_for(kStoreFallsAsleep);
-        state.ResumeTiming();
-        calc.Press(equals); // a repeated "=": one entry each time
-        benchmark::DoNotOptimize(calc.GetField(1));
-    }
+    const CStateHome home;
+    KeyPress::EqualsOnKeyedTexts<CWindowTape>(state, bRecording, IDLE_LOOP{});
 }
 
-// Waking a thread that sleeps on a condition variable: the least that
-// handing work to a sleeping thread costs.
+// Waking a thread that sleeps on a condition variable: what the window's
+// thread pays once a key has been handled, and what a key outside an event
+// loop pays itself.
 void WakeASleepingThread(benchmark::State& state)
 {
     std::mutex mutex;
@@ -97,7 +126,7 @@ void WakeASleepingThread(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::this_thread::sleep_for(kStoreFallsAsleep);
+        std::this_thread::sleep_for(kIdle);
         state.ResumeTiming();
         {
             const std::lock_guard lock(mutex);
@@ -115,25 +144,27 @@ void WakeASleepingThread(benchmark::State& state)
 
 void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, const KEYDEF* pKey, bool bRecording)
 {
-    KeyPress::PressOnScenario<CWindowTape>(state, pScenario, pKey, true, bRecording);
+    const CStateHome home;
+    KeyPress::PressOnScenario<CWindowTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{ true });
 }
 
 // The keys that complete an operation on keyed texts and on a 10 MB field,
-// recording to the window's tape beside recording nowhere.
+// recording to the window's tape beside recording nowhere. On the 10 MB
+// field the store's thread has written each line before the next key, as
+// it has when a person presses them.
 void RegisterKeys(CBenchSummary& summary)
 {
-    benchmark::RegisterBenchmark("tape key = on keyed texts", KeyEquals, false)->Iterations(kKeyedKeys);
-    benchmark::RegisterBenchmark("tape key = on keyed texts, recording", KeyEquals, true)->Iterations(kKeyedKeys);
+    benchmark::RegisterBenchmark("tape key = on keyed texts", KeyEquals, false)->Iterations(kKeysInARow);
+    benchmark::RegisterBenchmark("tape key = on keyed texts, recording", KeyEquals, true)->Iterations(kKeysInARow);
     summary.AddRatio("tape key = recording / not, keyed texts", "tape key = on keyed texts, recording",
                      "tape key = on keyed texts", kMaxRecordingRatio);
-    benchmark::RegisterBenchmark("tape key = after a pause", KeyEqualsAfterAPause, false)->Iterations(2000);
-    benchmark::RegisterBenchmark("tape key = after a pause, recording", KeyEqualsAfterAPause, true)->Iterations(2000);
-    benchmark::RegisterBenchmark("tape key = after a pause [waking a sleeping thread]", WakeASleepingThread)
-        ->Iterations(2000);
-    summary.AddFigure("tape key = after a pause, recording", "tape key = after a pause, recording",
-                      "tape key = after a pause [waking a sleeping thread]");
-    summary.AddFigure("tape key = after a pause", "tape key = after a pause",
-                      "tape key = after a pause [waking a sleeping thread]");
+    benchmark::RegisterBenchmark("tape key = after a pause", KeyEqualsAfterAPause, false)->Iterations(kPausedKeys);
+    benchmark::RegisterBenchmark("tape key = after a pause, recording", KeyEqualsAfterAPause, true)
+        ->Iterations(kPausedKeys);
+    summary.AddFigure("tape key = recording / not, after a pause", "tape key = after a pause, recording",
+                      "tape key = after a pause");
+    benchmark::RegisterBenchmark("tape wake of the sleeping store", WakeASleepingThread)->Iterations(kPausedKeys);
+    summary.AddFigure("tape wake of the sleeping store", "tape wake of the sleeping store", "");
 
     static const KeyPress::SCENARIO field = KeyPress::MakeFieldScenario("10 MB field", kFieldSize);
     for (const char* pszKey : { "=", "+" })
@@ -299,10 +330,6 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    // The window's tape, in a folder of this run's.
-    QTemporaryDir stateHome;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
-
     CBenchSummary summary;
     RegisterKeys(summary);
     benchmark::RegisterBenchmark("tape capture, keyed texts", CaptureKeyed);
@@ -327,7 +354,12 @@ int main(int argc, char** argv)
 
     CSummaryReporter reporter(summary, isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Inside the event loop, as the window's keys are.
+    QTimer::singleShot(0, &app, [&] {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        app.quit();
+    });
+    app.exec();
     benchmark::Shutdown();
     return WriteSummaryRows(summary, strRows);
 }

@@ -33,23 +33,25 @@ void CLineStore::StartThread()
     m_pThread->start();
     if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance())
     {
-        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CLineStore::WakeIfAsked);
-        m_bIdleKnown = true;
+        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CLineStore::OnCallerIdle);
+        m_pCaller = QThread::currentThread();
     }
 }
 
 void CLineStore::WakeNowOrWhenIdle()
 {
-    // Outside an event loop nothing says when the caller is idle.
-    if (m_bIdleKnown && QThread::currentThread()->loopLevel() > 0)
+    // Outside an event loop nothing says when the caller is idle. Inside
+    // one, the key that queued the work pays neither the look at the other
+    // thread's flag nor the call that wakes it.
+    if (m_pCaller && m_pCaller->loopLevel() > 0)
         m_bWakeWhenIdle = true;
-    else
+    else if (m_pQueue->Sleeping())
         Wake();
 }
 
-void CLineStore::WakeIfAsked()
+void CLineStore::OnCallerIdle()
 {
-    if (std::exchange(m_bWakeWhenIdle, false))
+    if (std::exchange(m_bWakeWhenIdle, false) && m_pQueue->Sleeping())
         Wake();
 }
 

@@ -44,6 +44,13 @@ public:
     {
         Queue([makeLine = std::forward<MAKELINE>(makeLine)](CLineFile& file) mutable { file.Append(makeLine()); });
     }
+    // The same with the line pfnLine(item): item is moved once, into the
+    // queue, and destroyed on the store's thread.
+    template <typename ITEM>
+    void Append(ITEM&& item, QByteArray (*pfnLine)(const std::decay_t<ITEM>&))
+    {
+        QueueMade<APPENDITEM<std::decay_t<ITEM>>>(std::forward<ITEM>(item), pfnLine);
+    }
     // Loaded follows with the newest lines.
     void Load();
     void Clear();
@@ -59,19 +66,33 @@ signals:
     void Reported(const LINE_FILE_REPORT& report);
 
 private:
+    template <typename ITEM>
+    struct APPENDITEM
+    {
+        ITEM item;
+        QByteArray (*pfnLine)(const ITEM&);
+        void operator()(CLineFile& file) const { file.Append(pfnLine(item)); }
+    };
+
     // work(CLineFile&) on the store's thread, then the report if it changed.
     template <typename WORK>
     void Queue(WORK&& work)
     {
+        QueueMade<std::decay_t<WORK>>(std::forward<WORK>(work));
+    }
+    // The same with the work a STORED made from args.
+    template <typename STORED, typename... ARGS>
+    void QueueMade(ARGS&&... args)
+    {
         if (!m_pQueue)
             StartThread();
-        m_pQueue->Push(std::forward<WORK>(work));
-        if (m_pQueue->Sleeping() && !m_bWakeWhenIdle)
+        m_pQueue->Emplace<STORED>(std::forward<ARGS>(args)...);
+        if (!m_bWakeWhenIdle)
             WakeNowOrWhenIdle();
     }
     void StartThread();
     void WakeNowOrWhenIdle();
-    void WakeIfAsked(); // the caller's thread is about to wait for events
+    void OnCallerIdle(); // the caller's thread is about to wait for events
     void Wake();
     void Run(); // the store's thread
     void ReportChange(); // on the store's thread
@@ -82,7 +103,7 @@ private:
     std::mutex m_mutex; // for sleeping and waking only
     std::condition_variable m_wake;
     bool m_bStop = false; // under m_mutex
-    bool m_bIdleKnown = false;    // the caller's event dispatcher says when it waits
-    bool m_bWakeWhenIdle = false; // and then wakes the thread
+    QThread* m_pCaller = nullptr; // whose event dispatcher says when it waits
+    bool m_bWakeWhenIdle = false; // and then wakes the thread if it sleeps
     LINE_FILE_REPORT m_lastReport; // touched on the store's thread only
 };

@@ -22,6 +22,72 @@
 
 class CLineFile;
 
+// One piece of work, work(CLineFile&), held in place.
+class CWorkSlot
+{
+public:
+    CWorkSlot() = default;
+    CWorkSlot(const CWorkSlot&) = delete;
+    CWorkSlot& operator=(const CWorkSlot&) = delete;
+    ~CWorkSlot() { Destroy(); }
+
+    bool Empty() const { return !m_pDo; }
+
+    // Makes a STORED from args here; work larger than the room is kept on
+    // the heap.
+    template <typename STORED, typename... ARGS>
+    void Make(ARGS&&... args)
+    {
+        if constexpr (sizeof(STORED) <= kRoom && alignof(STORED) <= alignof(std::max_align_t))
+        {
+            new (m_room) STORED{ std::forward<ARGS>(args)... };
+            m_pDo = &DoInPlace<STORED>;
+        }
+        else
+        {
+            new (m_room) STORED*(new STORED{ std::forward<ARGS>(args)... });
+            m_pDo = &DoOnHeap<STORED>;
+        }
+    }
+    // Runs the work with file and lets it go.
+    void Run(CLineFile& file) { std::exchange(m_pDo, nullptr)(*this, Op::Run, &file); }
+    void Destroy()
+    {
+        if (m_pDo)
+            std::exchange(m_pDo, nullptr)(*this, Op::Destroy, nullptr);
+    }
+
+private:
+    // Room for a tape entry and what the store wraps around it.
+    static constexpr size_t kRoom = 176;
+
+    enum class Op
+    {
+        Run,     // with the CLineFile pArg, then destroy
+        Destroy, // only
+    };
+
+    template <typename STORED>
+    static void DoInPlace(CWorkSlot& slot, Op op, void* pArg)
+    {
+        STORED& stored = *std::launder(reinterpret_cast<STORED*>(slot.m_room));
+        if (op == Op::Run)
+            stored(*static_cast<CLineFile*>(pArg));
+        stored.~STORED();
+    }
+    template <typename STORED>
+    static void DoOnHeap(CWorkSlot& slot, Op op, void* pArg)
+    {
+        STORED* pStored = *std::launder(reinterpret_cast<STORED**>(slot.m_room));
+        if (op == Op::Run)
+            (*pStored)(*static_cast<CLineFile*>(pArg));
+        delete pStored;
+    }
+
+    void (*m_pDo)(CWorkSlot&, Op, void* pArg) = nullptr;
+    alignas(std::max_align_t) unsigned char m_room[kRoom];
+};
+
 class CWorkQueue
 {
 public:
@@ -32,51 +98,26 @@ public:
     ~CWorkQueue()
     {
         while (m_pHead)
-        {
-            for (int i = m_nHead; i < m_pHead->nFilled.load(std::memory_order_acquire); ++i)
-                m_pHead->aSlots[i].pRun(m_pHead->aSlots[i], nullptr);
             delete std::exchange(m_pHead, m_pHead->pNext.load(std::memory_order_acquire));
-            m_nHead = 0;
-        }
         delete m_pSpare.load(std::memory_order_acquire);
     }
 
-    // On the calling thread: queues work(CLineFile&). Work larger than a
-    // slot's room is kept on the heap.
-    template <typename WORK>
-    void Push(WORK&& work)
+    // On the calling thread: queues a STORED made from args.
+    template <typename STORED, typename... ARGS>
+    void Emplace(ARGS&&... args)
     {
-        using STORED = std::decay_t<WORK>;
-        if (m_nTailFilled == kSlots)
-            NextBlock();
-        SLOT& slot = m_pTail->aSlots[m_nTailFilled];
-        if constexpr (sizeof(STORED) <= kRoom && alignof(STORED) <= alignof(std::max_align_t))
-        {
-            new (slot.room) STORED(std::forward<WORK>(work));
-            slot.pRun = [](SLOT& s, CLineFile* pFile) {
-                STORED& stored = *std::launder(reinterpret_cast<STORED*>(s.room));
-                if (pFile)
-                    stored(*pFile);
-                stored.~STORED();
-            };
-        }
-        else
-        {
-            new (slot.room) STORED*(new STORED(std::forward<WORK>(work)));
-            slot.pRun = [](SLOT& s, CLineFile* pFile) {
-                STORED* pStored = *std::launder(reinterpret_cast<STORED**>(s.room));
-                if (pFile)
-                    (*pStored)(*pFile);
-                delete pStored;
-            };
-        }
-        // Sequentially consistent, as MaySleep's store is: either the
-        // thread's last look sees this slot, or Sleeping sees the thread.
-        m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_seq_cst);
+        NextSlot().template Make<STORED>(std::forward<ARGS>(args)...);
+        Publish();
     }
 
-    // On the calling thread, after Push: whether the thread may be asleep.
-    bool Sleeping() const { return m_bSleeping.load(std::memory_order_seq_cst); }
+    // On the calling thread, after a push: whether the thread may be
+    // asleep. The fence, with MaySleep's store, makes sure that either the
+    // thread's last look sees the work pushed, or this sees the thread.
+    bool Sleeping() const
+    {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        return m_bSleeping.load(std::memory_order_seq_cst);
+    }
     // Said by whoever wakes the thread.
     void Woken() { m_bSleeping.store(false, std::memory_order_relaxed); }
 
@@ -97,8 +138,7 @@ public:
         }
         if (m_nHead == m_pHead->nFilled.load(std::memory_order_seq_cst))
             return false;
-        SLOT& slot = m_pHead->aSlots[m_nHead++];
-        slot.pRun(slot, &file);
+        m_pHead->aSlots[m_nHead++].Run(file);
         return true;
     }
     // On the store's thread, with nothing left to run: from now on the
@@ -107,32 +147,30 @@ public:
     void MaySleep() { m_bSleeping.store(true, std::memory_order_seq_cst); }
 
 private:
-    // Room for a tape entry and what the store wraps around it.
-    static constexpr size_t kRoom = 176;
     static constexpr int kSlots = 64;
 
-    struct SLOT
-    {
-        // Runs the work with *pFile, or only destroys it (pFile nullptr).
-        void (*pRun)(SLOT&, CLineFile* pFile);
-        alignas(std::max_align_t) unsigned char room[kRoom];
-    };
     struct BLOCK
     {
-        SLOT aSlots[kSlots];
+        CWorkSlot aSlots[kSlots];
         std::atomic<int> nFilled{ 0 };
         std::atomic<BLOCK*> pNext{ nullptr };
     };
 
-    void NextBlock()
+    CWorkSlot& NextSlot()
     {
-        BLOCK* pBlock = m_pSpare.exchange(nullptr, std::memory_order_acq_rel);
-        if (!pBlock)
-            pBlock = new BLOCK;
-        m_pTail->pNext.store(pBlock, std::memory_order_seq_cst);
-        m_pTail = pBlock;
-        m_nTailFilled = 0;
+        if (m_nTailFilled == kSlots)
+        {
+            BLOCK* pBlock = m_pSpare.exchange(nullptr, std::memory_order_acq_rel);
+            if (!pBlock)
+                pBlock = new BLOCK;
+            m_pTail->pNext.store(pBlock, std::memory_order_release);
+            m_pTail = pBlock;
+            m_nTailFilled = 0;
+        }
+        return m_pTail->aSlots[m_nTailFilled];
     }
+    // A fence in Sleeping orders this before the look at the thread.
+    void Publish() { m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_release); }
 
     // The calling thread's.
     BLOCK* m_pTail;
