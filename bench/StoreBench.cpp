@@ -88,6 +88,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The window's tape with its store's thread already running, as it is
+// after the window's first entry: starting it is not a key's cost.
+class CRunningTape : public CWindowTape
+{
+public:
+    CRunningTape() { Store().Load(); }
+};
+
 // "=" on keyed texts recording to the window's tape, or to nobody, inside
 // the event loop as the window's keys are: what the key itself pays, since
 // the store's thread is woken once the loop is idle. The keys come back to
@@ -95,7 +103,7 @@ private:
 void KeyEquals(benchmark::State& state, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::EqualsOnKeyedTexts<CWindowTape>(state, bRecording);
+    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording);
 }
 
 // The same keys as a person types them, each after a pause in which the
@@ -104,7 +112,7 @@ void KeyEquals(benchmark::State& state, bool bRecording)
 void KeyEqualsAfterAPause(benchmark::State& state, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::EqualsOnKeyedTexts<CWindowTape>(state, bRecording, IDLE_LOOP{});
+    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording, IDLE_LOOP{});
 }
 
 // Waking a thread that sleeps on a condition variable: what the window's
@@ -145,7 +153,7 @@ void WakeASleepingThread(benchmark::State& state)
 void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, const KEYDEF* pKey, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::PressOnScenario<CWindowTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{ true });
+    KeyPress::PressOnScenario<CRunningTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{ true });
 }
 
 // The keys that complete an operation on keyed texts and on a 10 MB field,

@@ -24,5 +24,5 @@ void CWindowTape::RecordEntry(CTapeEntry&& entry)
 {
     // The line is made on the store's thread, and the entry's texts are
     // freed there.
-    Store().Append(std::move(entry), &TapeLines::Line);
+    Store().Append<&TapeLines::Line>(std::move(entry));
 }

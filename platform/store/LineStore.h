@@ -44,12 +44,12 @@ public:
     {
         Queue([makeLine = std::forward<MAKELINE>(makeLine)](CLineFile& file) mutable { file.Append(makeLine()); });
     }
-    // The same with the line pfnLine(item): item is moved once, into the
+    // The same with the line LINE(item): item is moved once, into the
     // queue, and destroyed on the store's thread.
-    template <typename ITEM>
-    void Append(ITEM&& item, QByteArray (*pfnLine)(const std::decay_t<ITEM>&))
+    template <auto LINE, typename ITEM>
+    void Append(ITEM&& item)
     {
-        QueueMade<APPENDITEM<std::decay_t<ITEM>>>(std::forward<ITEM>(item), pfnLine);
+        QueueMade<APPENDITEM<std::decay_t<ITEM>, LINE>>(std::forward<ITEM>(item));
     }
     // Loaded follows with the newest lines.
     void Load();
@@ -66,12 +66,11 @@ signals:
     void Reported(const LINE_FILE_REPORT& report);
 
 private:
-    template <typename ITEM>
+    template <typename ITEM, auto LINE>
     struct APPENDITEM
     {
         ITEM item;
-        QByteArray (*pfnLine)(const ITEM&);
-        void operator()(CLineFile& file) const { file.Append(pfnLine(item)); }
+        void operator()(CLineFile& file) const { file.Append(LINE(item)); }
     };
 
     // work(CLineFile&) on the store's thread, then the report if it changed.

@@ -38,7 +38,7 @@ public:
     template <typename STORED, typename... ARGS>
     void Make(ARGS&&... args)
     {
-        if constexpr (sizeof(STORED) <= kRoom && alignof(STORED) <= alignof(std::max_align_t))
+        if constexpr (sizeof(STORED) <= kRoom && alignof(STORED) <= kAlign)
         {
             new (m_room) STORED{ std::forward<ARGS>(args)... };
             m_pDo = &DoInPlace<STORED>;
@@ -58,8 +58,10 @@ public:
     }
 
 private:
-    // Room for a tape entry and what the store wraps around it.
-    static constexpr size_t kRoom = 176;
+    // Room for a tape entry, which the store holds as it is; work that
+    // needs a wider alignment than a pointer's goes to the heap too.
+    static constexpr size_t kRoom = 152;
+    static constexpr size_t kAlign = alignof(void*);
 
     enum class Op
     {
@@ -85,7 +87,7 @@ private:
     }
 
     void (*m_pDo)(CWorkSlot&, Op, void* pArg) = nullptr;
-    alignas(std::max_align_t) unsigned char m_room[kRoom];
+    alignas(kAlign) unsigned char m_room[kRoom];
 };
 
 class CWorkQueue
