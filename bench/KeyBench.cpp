@@ -4,17 +4,15 @@
 // Key actions on the headless calculator: one "=" on keyed texts beside the
 // same work done with the standard library's conversions, and every key on
 // huge texts: a 1 MB and a 10 MB value field, and a result with a million
-// decimal places. Each iteration presses one key on the same prepared state;
-// putting that state back is not timed. The keys that complete an operation
-// also run with a tape recorder beside the same key without one.
+// decimal places (KeyPress.h). The keys that complete an operation also run
+// with the engine handing its entries to a recorder, beside the same key
+// without one.
 #include <charconv>
 #include <string>
 #include <utility>
 
 #include "bench/CoreBenchmarks.h"
-#include "core/HeadlessCalculator.h"
-#include "core/Tape.h"
-#include "tools/KeySequence.h"
+#include "bench/KeyPress.h"
 
 namespace
 {
@@ -24,46 +22,15 @@ constexpr int kKeyIterations = 20;
 constexpr int kKeyRepetitions = 3;
 constexpr double kMaxRecordingRatio = 1.1;
 
-// A recorder that hands each entry on and lets the one before go, as the
-// window's does when it passes entries to the thread that writes them: the
-// key pays for taking the entry and for freeing the last one's texts.
-class CNewestEntry : public ITapeRecorder
-{
-public:
-    void RecordEntry(CTapeEntry&& entry) override { m_entry = std::move(entry); }
+using KeyPress::KeyNamed;
+using KeyPress::SCENARIO;
 
-private:
-    CTapeEntry m_entry;
-};
-
-// A key as a key sequence names it.
-const KEYDEF& KeyNamed(const char* pszName)
-{
-    return *ReadKeyToken(pszName).pKey;
-}
-
-// 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone, recording on or off.
+// The engine's hand-off alone: the recorder takes each entry and lets the
+// one before go, as the window's does when its store's thread is done with
+// it. StoreBench.cpp times the window's recorder itself.
 void EngineEquals(benchmark::State& state, bool bRecording)
 {
-    CNewestEntry tape;
-    CHeadlessCalculator multiplying;
-    multiplying.SetTapeRecorder(&tape); // so that the first pair is kept
-    multiplying.SetField(0, "1.5");
-    multiplying.SetField(1, "0.1");
-    multiplying.Press(KeyNamed("*"));
-    CHeadlessCalculator calc;
-    if (bRecording)
-        calc.SetTapeRecorder(&tape);
-    const KEYDEF& equals = KeyNamed("=");
-    for (auto _ : state)
-    {
-        // Back to 1.5 ± 0.1 ×: the registers and two empty texts.
-        calc = multiplying;
-        calc.SetField(0, "2");
-        calc.SetField(1, ".05");
-        calc.Press(equals);
-        benchmark::DoNotOptimize(calc.GetField(1));
-    }
+    KeyPress::EqualsOnKeyedTexts<KeyPress::CNewestEntry>(state, bRecording);
 }
 
 // The least that "=" has to do: take both texts, read them, propagate, write
@@ -90,42 +57,14 @@ void EngineEqualsFloor(benchmark::State& state)
     }
 }
 
-struct SCENARIO
-{
-    const char* pszName;
-    CHeadlessCalculator calc;
-};
-
-// 2 + and then a value field of nSize characters pasted in; the memory
-// holds that same text.
-// Scenarios are made recording, so that the tape's pairs of a pending
-// operation are there when a recording copy completes it.
-CNewestEntry g_scenarioTape;
-
-SCENARIO MakeFieldScenario(const char* pszName, size_t nSize)
-{
-    SCENARIO scenario{ pszName, {} };
-    CHeadlessCalculator& calc = scenario.calc;
-    calc.SetTapeRecorder(&g_scenarioTape);
-    calc.SetField(0, "0." + std::string(nSize - 2, '3'));
-    calc.SetField(1, "0.1");
-    calc.Press(KeyNamed("MS"));
-    const std::string strField = calc.GetField(0);
-    calc.SetField(0, "2");
-    calc.SetField(1, "");
-    calc.Press(KeyNamed("+"));
-    calc.SetField(0, strField);
-    calc.SetField(1, "0.1");
-    return scenario;
-}
-
 // 1.000… (a million zeros) ÷ 3 = MS: both fields show a million decimal
 // places, and "=" repeats the division.
 SCENARIO MakeResultScenario(const char* pszName)
 {
+    static KeyPress::CNewestEntry tape;
     SCENARIO scenario{ pszName, {} };
     CHeadlessCalculator& calc = scenario.calc;
-    calc.SetTapeRecorder(&g_scenarioTape);
+    calc.SetTapeRecorder(&tape);
     calc.SetField(0, "1." + std::string(1000000, '0'));
     calc.Press(KeyNamed("/"));
     calc.SetField(0, "3");
@@ -134,26 +73,10 @@ SCENARIO MakeResultScenario(const char* pszName)
     return scenario;
 }
 
-// Keys that leave the state as it was, or only append to a field, are
-// pressed again and again; the rest start from the prepared state each time.
 void PressOnScenario(benchmark::State& state, const SCENARIO* pScenario, const KEYDEF* pKey, bool bReset,
                      bool bRecording)
 {
-    CNewestEntry tape;
-    CHeadlessCalculator calc = pScenario->calc; // a copy records nowhere
-    if (bRecording)
-        calc.SetTapeRecorder(&tape);
-    for (auto _ : state)
-    {
-        if (bReset)
-        {
-            state.PauseTiming();
-            calc = pScenario->calc;
-            state.ResumeTiming();
-        }
-        calc.Press(*pKey);
-        benchmark::DoNotOptimize(calc.GetField(0).data());
-    }
+    KeyPress::PressOnScenario<KeyPress::CNewestEntry>(state, pScenario, pKey, bReset, bRecording);
 }
 
 // Copying the value field once: every key that pulls does at least this.
@@ -180,8 +103,8 @@ void RegisterKeyBenchmarks(CBenchSummary& summary)
 
     // Made once and kept for the whole run: the benchmarks point into them.
     static const SCENARIO scenarios[] = {
-        MakeFieldScenario("1 MB field", 1000000),
-        MakeFieldScenario("10 MB field", 10000000),
+        KeyPress::MakeFieldScenario("1 MB field", 1000000),
+        KeyPress::MakeFieldScenario("10 MB field", 10000000),
         MakeResultScenario("10^6 places result"),
     };
     static const struct

@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvaro developers
 //
-// vornic-bench-store: what the tape costs. On the key's thread, taking an
+// vornic-bench-store: what the tape costs. A key with the window's recorder
+// beside the same key recording nowhere; on the key's thread, taking an
 // entry (its texts moved in, the result kept as its pair) and queueing it
 // on the line store; on the store's thread, writing its line and appending
-// it to the file. Google Benchmark's own flags work; --rows=FILE writes the
-// summary rows for bench/run.
+// it to the file. The tape is kept in a folder of the run's own
+// ($XDG_STATE_HOME). Google Benchmark's own flags work; --rows=FILE writes
+// the summary rows for bench/run.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
 
 #include "bench/BenchSummary.h"
+#include "bench/KeyPress.h"
 #include "core/TapeFile.h"
 #include "platform/store/LineStore.h"
 #include "ui/TapeLines.h"
+#include "ui/WindowTape.h"
 
 namespace
 {
@@ -30,6 +40,155 @@ constexpr size_t kFieldSize = 10000000;
 constexpr double kMaxCapture = 1e-6;
 constexpr double kMaxQueue = 5e-6; // a key in the window takes 300 us and more
 constexpr double kMaxAppend = 1e-3;
+constexpr double kMaxRecordingRatio = 1.1;
+// Each key after a pause long enough for the store's thread to write the
+// last line and sleep.
+constexpr int kPausedKeys = 1000;
+constexpr auto kIdle = std::chrono::milliseconds(1);
+// Keys back to back come far faster than the store writes them, so that
+// the queue grows: a fixed count keeps it to a few megabytes.
+constexpr int kKeysInARow = 20000;
+// A 10 MB entry's line takes the store longer than the key: a few of them.
+constexpr int kFieldKeys = 10;
+constexpr int kFieldRepetitions = 3;
+
+// The window's thread between two keys: its event loop waits for the next
+// event, and the store's thread writes what the key queued and sleeps. For
+// a 10 MB entry, whose line takes longer, the loop waits until the store
+// says it is done.
+struct IDLE_LOOP
+{
+    bool bUntilWritten = false;
+    static constexpr bool kPauses = true;
+
+    void operator()(CWindowTape& tape) const
+    {
+        QEventLoop loop;
+        if (bUntilWritten)
+        {
+            const QMetaObject::Connection loaded =
+                QObject::connect(&tape.Store(), &CLineStore::Loaded, &loop, &QEventLoop::quit);
+            tape.Store().Load();
+            loop.exec();
+            QObject::disconnect(loaded);
+        }
+        QTimer::singleShot(kIdle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+// A tape of its own for each run, so that none reads another's lines; the
+// window's tape is made in $XDG_STATE_HOME.
+class CStateHome
+{
+public:
+    CStateHome() { qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.path())); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The window's tape with its store's thread already running, as it is
+// after the window's first entry: starting it is not a key's cost.
+class CRunningTape : public CWindowTape
+{
+public:
+    CRunningTape() { Store().Load(); }
+};
+
+// "=" on keyed texts recording to the window's tape, or to nobody, inside
+// the event loop as the window's keys are: what the key itself pays, since
+// the store's thread is woken once the loop is idle. The keys come back to
+// back, faster than the store writes them, so that its queue grows.
+void KeyEquals(benchmark::State& state, bool bRecording)
+{
+    const CStateHome home;
+    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording);
+}
+
+// The same keys as a person types them, each after a pause in which the
+// loop is idle and the store's thread writes the last line and sleeps: the
+// key runs on colder caches, and more so where the store's thread ran.
+void KeyEqualsAfterAPause(benchmark::State& state, bool bRecording)
+{
+    const CStateHome home;
+    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording, IDLE_LOOP{});
+}
+
+// Waking a thread that sleeps on a condition variable: what the window's
+// thread pays once a key has been handled, and what a key outside an event
+// loop pays itself.
+void WakeASleepingThread(benchmark::State& state)
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool bWoken = false, bStop = false;
+    std::thread sleeper([&] {
+        std::unique_lock lock(mutex);
+        while (!bStop)
+        {
+            wake.wait(lock, [&] { return bWoken || bStop; });
+            bWoken = false;
+        }
+    });
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::this_thread::sleep_for(kIdle);
+        state.ResumeTiming();
+        {
+            const std::lock_guard lock(mutex);
+            bWoken = true;
+        }
+        wake.notify_one();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        bStop = true;
+    }
+    wake.notify_one();
+    sleeper.join();
+}
+
+void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, const KEYDEF* pKey, bool bRecording)
+{
+    const CStateHome home;
+    KeyPress::PressOnScenario<CRunningTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{ true });
+}
+
+// The keys that complete an operation on keyed texts and on a 10 MB field,
+// recording to the window's tape beside recording nowhere. On the 10 MB
+// field the store's thread has written each line before the next key, as
+// it has when a person presses them.
+void RegisterKeys(CBenchSummary& summary)
+{
+    benchmark::RegisterBenchmark("tape key = on keyed texts", KeyEquals, false)->Iterations(kKeysInARow);
+    benchmark::RegisterBenchmark("tape key = on keyed texts, recording", KeyEquals, true)->Iterations(kKeysInARow);
+    summary.AddRatio("tape key = recording / not, keyed texts", "tape key = on keyed texts, recording",
+                     "tape key = on keyed texts", kMaxRecordingRatio);
+    benchmark::RegisterBenchmark("tape key = after a pause", KeyEqualsAfterAPause, false)->Iterations(kPausedKeys);
+    benchmark::RegisterBenchmark("tape key = after a pause, recording", KeyEqualsAfterAPause, true)
+        ->Iterations(kPausedKeys);
+    summary.AddFigure("tape key = recording / not, after a pause", "tape key = after a pause, recording",
+                      "tape key = after a pause");
+    benchmark::RegisterBenchmark("tape wake of the sleeping store", WakeASleepingThread)->Iterations(kPausedKeys);
+    summary.AddFigure("tape wake of the sleeping store", "tape wake of the sleeping store", "");
+
+    static const KeyPress::SCENARIO field = KeyPress::MakeFieldScenario("10 MB field", kFieldSize);
+    for (const char* pszKey : { "=", "+" })
+    {
+        const std::string strName = std::string("tape key ") + pszKey + " on 10 MB field";
+        const KEYDEF* pKey = &KeyPress::KeyNamed(pszKey);
+        for (const bool bRecording : { false, true })
+            benchmark::RegisterBenchmark((strName + (bRecording ? ", recording" : "")).c_str(), KeyOnField, &field,
+                                         pKey, bRecording)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kFieldKeys)
+                ->Repetitions(kFieldRepetitions);
+        summary.AddRatio(std::string("tape key ") + pszKey + " recording / not, 10 MB field", strName + ", recording",
+                         strName, kMaxRecordingRatio);
+    }
+}
 
 CUncertain Parsed(std::string_view strValue, std::string_view strError)
 {
@@ -180,6 +339,7 @@ int main(int argc, char** argv)
         return 1;
 
     CBenchSummary summary;
+    RegisterKeys(summary);
     benchmark::RegisterBenchmark("tape capture, keyed texts", CaptureKeyed);
     summary.AddTime("tape capture, keyed texts", "tape capture, keyed texts", "", kMaxCapture);
     // Nothing of the text is copied: a small part of one copy of it.
@@ -202,7 +362,12 @@ int main(int argc, char** argv)
 
     CSummaryReporter reporter(summary, isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Inside the event loop, as the window's keys are.
+    QTimer::singleShot(0, &app, [&] {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        app.quit();
+    });
+    app.exec();
     benchmark::Shutdown();
     return WriteSummaryRows(summary, strRows);
 }

@@ -87,9 +87,9 @@ void CVornicEngine::OnEquals()
             if (!bRepeat)
                 m_tapeSecond = CTapePair::FromTexts(std::move(m_strValue), std::move(m_strError));
             // A repeat's left operand is the last result, still in m_accum.
-            CTapePair first = bRepeat ? CTapePair::FromResult(m_accum, m_digitRule) : std::move(m_tapeFirst);
             m_tape.pRecorder->RecordEntry(
-                { std::move(first), m_nPendingOp, m_tapeSecond, CTapePair::FromResult(m_result, m_digitRule) });
+                { bRepeat ? CTapePair::FromResult(m_accum, m_digitRule) : std::move(m_tapeFirst), m_nPendingOp,
+                  m_tapeSecond, CTapePair::FromResult(m_result, m_digitRule) });
         }
         m_strValue = m_result.FormatPart(true, m_digitRule);
         m_strError = m_result.FormatPart(false, m_digitRule);

@@ -3,6 +3,8 @@
 
 #include "core/Tape.h"
 
+#include <cstring>
+
 #include "text/Cp1252.h"
 #include "text/EscapedText.h"
 
@@ -87,41 +89,49 @@ void AppendCsvPair(std::string& strOut, const CTapePair& pair)
 }
 } // namespace
 
-CTapePair CTapePair::FromTexts(std::string strValue, std::string strError)
+CTapePair CTapePair::FromTexts(std::string&& strValue, std::string&& strError)
 {
     CTapePair pair;
-    // The capacity of an empty string is what a string holds without an
-    // allocation.
-    const size_t nInline = std::string().capacity();
-    if (strValue.size() <= nInline && strError.size() <= nInline)
+    REP& rep = pair.m_rep;
+    if (strValue.size() + strError.size() <= kInlineChars)
     {
-        pair.m_inline.strValue = std::move(strValue);
-        pair.m_inline.strError = std::move(strError);
+        rep.nValueLength = static_cast<uint8_t>(strValue.size());
+        rep.nErrorLength = static_cast<uint8_t>(strError.size());
+        std::memcpy(rep.szInline, strValue.data(), strValue.size());
+        std::memcpy(rep.szInline + strValue.size(), strError.data(), strError.size());
         return pair;
     }
-    pair.m_nKind = Kind::Shared;
-    pair.m_pTexts = std::make_shared<const TEXTS>(TEXTS{ std::move(strValue), std::move(strError) });
+    rep.nKind = Kind::Shared;
+    rep.pShared = new SHARED{ { 1 }, std::move(strValue), std::move(strError) };
     return pair;
 }
 
 CTapePair CTapePair::FromResult(const CUncertain& result, DigitRule rule)
 {
     CTapePair pair;
-    pair.m_nKind = Kind::Computed;
-    pair.m_result = result;
-    pair.m_rule = rule;
+    REP& rep = pair.m_rep;
+    rep.nKind = Kind::Computed;
+    std::memcpy(rep.computed.result, &result, sizeof result);
+    rep.computed.rule = rule;
     return pair;
 }
 
 std::string_view CTapePair::View(bool bValuePart, std::string& strScratch) const
 {
-    if (m_nKind == Kind::Computed)
+    switch (m_rep.nKind)
     {
-        strScratch = m_result.FormatPart(bValuePart, m_rule);
+    case Kind::Computed:
+    {
+        CUncertain result;
+        std::memcpy(&result, m_rep.computed.result, sizeof result);
+        strScratch = result.FormatPart(bValuePart, m_rep.computed.rule);
         return strScratch;
     }
-    const TEXTS& texts = Texts();
-    return bValuePart ? texts.strValue : texts.strError;
+    case Kind::Shared: return bValuePart ? m_rep.pShared->strValue : m_rep.pShared->strError;
+    case Kind::Inline: break;
+    }
+    return bValuePart ? std::string_view(m_rep.szInline, m_rep.nValueLength)
+                      : std::string_view(m_rep.szInline + m_rep.nValueLength, m_rep.nErrorLength);
 }
 
 std::string CTapePair::Text(bool bValuePart) const
@@ -133,7 +143,7 @@ std::string CTapePair::Text(bool bValuePart) const
 
 bool CTapePair::operator==(const CTapePair& other) const
 {
-    if (m_nKind == Kind::Shared && m_pTexts == other.m_pTexts)
+    if (m_rep.nKind == Kind::Shared && other.m_rep.nKind == Kind::Shared && m_rep.pShared == other.m_rep.pShared)
         return true;
     std::string a, b;
     if (View(true, a) != other.View(true, b))

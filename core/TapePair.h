@@ -5,20 +5,51 @@
 // that the engine can hold the pairs it has read. Defined in Tape.cpp.
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/Uncertain.h"
 
 // A value ± error pair as the tape holds it: two texts (Windows-1252 bytes)
 // or a computed pair written by CUncertain's formatter when asked.
+//
+// A key builds, copies and moves pairs, so a pair is a few words that copy
+// as bytes: two short texts are held in the pair itself (keyed numbers,
+// which a key then takes without an allocation), a computed pair as its
+// registers, and longer texts behind a pointer shared, never changed, by
+// every copy. The count of those copies is atomic, since an entry's copy may
+// go to another thread.
 class CTapePair
 {
 public:
     CTapePair() = default; // two empty texts
+    CTapePair(const CTapePair& other) noexcept : m_rep(other.m_rep) { Hold(); }
+    CTapePair(CTapePair&& other) noexcept : m_rep(other.m_rep) { other.Forget(); }
+    CTapePair& operator=(const CTapePair& other) noexcept
+    {
+        other.Hold();
+        Release();
+        m_rep = other.m_rep;
+        return *this;
+    }
+    CTapePair& operator=(CTapePair&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Release();
+            m_rep = other.m_rep;
+            other.Forget();
+        }
+        return *this;
+    }
+    ~CTapePair() { Release(); }
 
-    static CTapePair FromTexts(std::string strValue, std::string strError);
+    // Takes the texts: long ones are moved in, short ones copied and left
+    // as they are.
+    static CTapePair FromTexts(std::string&& strValue, std::string&& strError);
     // Written with rule, as the engine that computed it writes it.
     static CTapePair FromResult(const CUncertain& result, DigitRule rule = DigitRule::Decimal);
 
@@ -34,26 +65,64 @@ public:
     bool operator==(const CTapePair& other) const;
 
 private:
-    struct TEXTS
+    struct SHARED
     {
+        std::atomic<int> nCopies;
         std::string strValue;
         std::string strError;
     };
 
-    // Texts that fit in a string of their own without an allocation are
-    // held here, where copying them costs no more than sharing would (and
-    // a key pays no allocation for them); longer ones are shared.
-    enum class Kind
+    enum class Kind : uint8_t
     {
-        Computed,
         Inline,
+        Computed,
         Shared,
     };
-    Kind m_nKind = Kind::Inline;
-    TEXTS m_inline;
-    std::shared_ptr<const TEXTS> m_pTexts;
-    CUncertain m_result;
-    DigitRule m_rule = DigitRule::Decimal;
 
-    const TEXTS& Texts() const { return m_nKind == Kind::Shared ? *m_pTexts : m_inline; }
+    // Room for both texts in the pair: what its other members leave of
+    // six words.
+    static constexpr size_t kInlineChars = 40;
+
+    // A CUncertain as bytes, which a union may hold.
+    struct COMPUTED
+    {
+        alignas(CUncertain) unsigned char result[sizeof(CUncertain)];
+        DigitRule rule;
+    };
+    static_assert(std::is_trivially_copyable_v<CUncertain>);
+
+    // The pair's bytes, which copy as they are.
+    struct REP
+    {
+        union
+        {
+            char szInline[kInlineChars]; // the value's text and then the error's
+            COMPUTED computed;
+            SHARED* pShared;
+        };
+        uint8_t nValueLength = 0;
+        uint8_t nErrorLength = 0;
+        Kind nKind = Kind::Inline;
+    };
+    static_assert(std::is_trivially_copyable_v<REP>);
+
+    // Two empty texts again, once the bytes are another pair's.
+    void Forget()
+    {
+        m_rep.nKind = Kind::Inline;
+        m_rep.nValueLength = m_rep.nErrorLength = 0;
+    }
+    void Hold() const
+    {
+        if (m_rep.nKind == Kind::Shared)
+            m_rep.pShared->nCopies.fetch_add(1, std::memory_order_relaxed);
+    }
+    void Release()
+    {
+        if (m_rep.nKind == Kind::Shared && m_rep.pShared->nCopies.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete m_rep.pShared;
+    }
+
+    REP m_rep;
 };
+static_assert(sizeof(CTapePair) == 48);

@@ -31,5 +31,5 @@ void CWindowTape::RecordEntry(CTapeEntry&& entry)
         m_listener(entry);
     // The line is made on the store's thread, and the entry's texts are
     // freed there.
-    Store().Append([entry = std::move(entry)] { return TapeLines::Line(entry); });
+    Store().Append<&TapeLines::Line>(std::move(entry));
 }

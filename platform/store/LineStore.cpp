@@ -3,45 +3,90 @@
 
 #include "platform/store/LineStore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 
 CLineStore::CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, QObject* pParent)
     : QObject(pParent),
-      m_pFile(std::make_shared<CLineFile>(std::move(strFolder), std::move(strName), std::move(format), nKeep))
+      m_pFile(std::make_unique<CLineFile>(std::move(strFolder), std::move(strName), std::move(format), nKeep))
 {
-    m_thread.setObjectName(QStringLiteral("line store"));
 }
 
 CLineStore::~CLineStore()
 {
-    if (!m_pWorker)
+    if (!m_pThread)
         return;
-    // Queued behind the work already waiting, so that all of it is done.
-    QMetaObject::invokeMethod(m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-    m_thread.wait();
-    delete m_pWorker;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bStop = true;
+        m_pQueue->Woken();
+    }
+    m_wake.notify_one();
+    m_pThread->wait(); // it runs the work still queued first
 }
 
 void CLineStore::StartThread()
 {
-    m_pWorker = new QObject;
-    m_pWorker->moveToThread(&m_thread);
-    m_thread.start();
+    m_pQueue = std::make_unique<CWorkQueue>();
+    m_pThread.reset(QThread::create([this] { Run(); }));
+    m_pThread->setObjectName(QStringLiteral("line store"));
+    m_pThread->start();
+    if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance())
+    {
+        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CLineStore::OnCallerIdle);
+        m_pCaller = QThread::currentThread();
+    }
 }
 
-template <typename WORK>
-void CLineStore::Queue(WORK work)
+void CLineStore::WakeNowOrWhenIdle()
 {
-    if (!m_pWorker)
-        StartThread();
-    // One queued call, and the work moved into it: this is what a key pays.
-    QMetaObject::invokeMethod(
-        m_pWorker,
-        [this, work = std::move(work)]() mutable {
-            work(*m_pFile);
+    // Outside an event loop nothing says when the caller is idle. Inside
+    // one, the key that queued the work pays neither the look at the other
+    // thread's flag nor the call that wakes it.
+    if (m_pCaller && m_pCaller->loopLevel() > 0)
+        m_bWakeWhenIdle = true;
+    else if (m_pQueue->Sleeping())
+        Wake();
+}
+
+void CLineStore::OnCallerIdle()
+{
+    if (std::exchange(m_bWakeWhenIdle, false) && m_pQueue->Sleeping())
+        Wake();
+}
+
+void CLineStore::Wake()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pQueue->Woken();
+    }
+    m_wake.notify_one();
+}
+
+void CLineStore::Run()
+{
+    for (;;)
+    {
+        while (m_pQueue->RunNext(*m_pFile))
             ReportChange();
-        },
-        Qt::QueuedConnection);
+        // The work is never run under the lock, so that a caller that wakes
+        // the thread never waits on the disk.
+        m_pQueue->MaySleep();
+        if (m_pQueue->RunNext(*m_pFile)) // queued before the caller could see it asleep
+        {
+            m_pQueue->Woken();
+            ReportChange();
+            continue;
+        }
+        std::unique_lock lock(m_mutex);
+        if (m_bStop)
+            break;
+        m_wake.wait(lock, [this] { return !m_pQueue->Sleeping(); });
+    }
+    // Stopped: what was queued before is seen now, under the lock taken.
+    while (m_pQueue->RunNext(*m_pFile))
+        ReportChange();
 }
 
 void CLineStore::ReportChange()
@@ -50,11 +95,6 @@ void CLineStore::ReportChange()
         return;
     m_lastReport = m_pFile->Report();
     QMetaObject::invokeMethod(this, [this, report = m_lastReport] { emit Reported(report); }, Qt::QueuedConnection);
-}
-
-void CLineStore::Append(std::function<QByteArray()> makeLine)
-{
-    Queue([makeLine = std::move(makeLine)](CLineFile& file) { file.Append(makeLine()); });
 }
 
 void CLineStore::Load()

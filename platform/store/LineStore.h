@@ -7,16 +7,26 @@
 // was queued, and what it finds comes back as signals on the caller's
 // thread. Nothing happens, no thread and no file, before the first call.
 // Destroying the store finishes the work already queued, so that a line
-// appended just before the program ends is written.
+// appended just before the program ends is written. It is called on one
+// thread, the one that made it.
+//
+// Queueing takes no lock and wakes the store's thread only when it sleeps
+// (WorkQueue.h): a key that records a line pays a few stores, not a queued
+// call. Waking the thread is a call to the system; a caller inside an event
+// loop, as a window's key is, leaves it to the moment its thread is about
+// to wait for the next event, after the key.
 #pragma once
 
-#include <functional>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include <QObject>
 #include <QThread>
 
 #include "platform/store/LineFile.h"
+#include "platform/store/WorkQueue.h"
 
 class CLineStore : public QObject
 {
@@ -26,9 +36,21 @@ public:
     CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, QObject* pParent = nullptr);
     ~CLineStore() override;
 
-    // Appends the line that makeLine returns; it runs on the store's thread,
-    // so that a line of many megabytes is made there and not by the caller.
-    void Append(std::function<QByteArray()> makeLine);
+    // Appends the line that makeLine() returns; it runs on the store's
+    // thread, so that a line of many megabytes is made there and not by the
+    // caller, and makeLine is destroyed there too.
+    template <typename MAKELINE>
+    void Append(MAKELINE&& makeLine)
+    {
+        Queue([makeLine = std::forward<MAKELINE>(makeLine)](CLineFile& file) mutable { file.Append(makeLine()); });
+    }
+    // The same with the line LINE(item): item is moved once, into the
+    // queue, and destroyed on the store's thread.
+    template <auto LINE, typename ITEM>
+    void Append(ITEM&& item)
+    {
+        QueueMade<APPENDITEM<std::decay_t<ITEM>, LINE>>(std::forward<ITEM>(item));
+    }
     // Loaded follows with the newest lines.
     void Load();
     void Clear();
@@ -46,14 +68,43 @@ signals:
     void Reported(const LINE_FILE_REPORT& report);
 
 private:
+    template <typename ITEM, auto LINE>
+    struct APPENDITEM
+    {
+        ITEM item;
+        void operator()(CLineFile& file) const { file.Append(LINE(item)); }
+    };
+
     // work(CLineFile&) on the store's thread, then the report if it changed.
     template <typename WORK>
-    void Queue(WORK work);
+    void Queue(WORK&& work)
+    {
+        QueueMade<std::decay_t<WORK>>(std::forward<WORK>(work));
+    }
+    // The same with the work a STORED made from args.
+    template <typename STORED, typename... ARGS>
+    void QueueMade(ARGS&&... args)
+    {
+        if (!m_pQueue)
+            StartThread();
+        m_pQueue->Emplace<STORED>(std::forward<ARGS>(args)...);
+        if (!m_bWakeWhenIdle)
+            WakeNowOrWhenIdle();
+    }
     void StartThread();
+    void WakeNowOrWhenIdle();
+    void OnCallerIdle(); // the caller's thread is about to wait for events
+    void Wake();
+    void Run(); // the store's thread
     void ReportChange(); // on the store's thread
 
-    QThread m_thread;
-    QObject* m_pWorker = nullptr; // the context of the queued work, on m_thread
-    std::shared_ptr<CLineFile> m_pFile;
-    LINE_FILE_REPORT m_lastReport; // touched on m_thread only
+    std::unique_ptr<CLineFile> m_pFile;
+    std::unique_ptr<CWorkQueue> m_pQueue; // and the thread, from the first call on
+    std::unique_ptr<QThread> m_pThread;
+    std::mutex m_mutex; // for sleeping and waking only
+    std::condition_variable m_wake;
+    bool m_bStop = false; // under m_mutex
+    QThread* m_pCaller = nullptr; // whose event dispatcher says when it waits
+    bool m_bWakeWhenIdle = false; // and then wakes the thread if it sleeps
+    LINE_FILE_REPORT m_lastReport; // touched on the store's thread only
 };

@@ -5,6 +5,7 @@
 // reading a file makes of every kind of bytes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +118,56 @@ TEST(TapeEntry, ComputedPairEqualsItsTextsAndCopiesShareThem)
     std::string a, b;
     EXPECT_EQ(pair.View(true, a).data(), copy.View(true, b).data());
     EXPECT_TRUE(a.empty() && b.empty());
+}
+
+// Texts held in the pair, shared behind it, and a result, on either side
+// of the room a pair has for its texts: every copy, move and assignment
+// keeps each text exactly, and a pair moved from holds two empty texts.
+TEST(TapeEntry, PairsKeepTheirTextsThroughCopiesAndMoves)
+{
+    const struct
+    {
+        std::string strValue, strError;
+    } cases[] = {
+        { "", "" },
+        { std::string(40, '1'), "" },
+        { "", std::string(40, '2') },
+        { std::string(20, '3'), std::string(20, '4') },
+        { std::string(21, '5'), std::string(20, '6') },
+        { std::string(41, '7'), "" },
+        { std::string(255, '8'), std::string(256, '9') },
+        { std::string("\0\xff\r\n", 4), std::string(1000, '.') },
+    };
+    const CUncertain third = Parsed("1.000", "").Divide(Parsed("3", ""));
+    auto expectTexts = [](const CTapePair& pair, const std::string& strValue, const std::string& strError) {
+        EXPECT_EQ(strValue, pair.Text(true));
+        EXPECT_EQ(strError, pair.Text(false));
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strValue.size() * 1000 + c.strError.size());
+        std::optional<CTapePair> pOriginal = Texts(c.strValue, c.strError);
+        CTapePair copy = *pOriginal;
+        CTapePair assigned = CTapePair::FromResult(third);
+        assigned = copy;
+        CTapePair overShared = Texts(std::string(100, 'x'), "");
+        overShared = *pOriginal;
+        const CTapePair& sameAssigned = assigned;
+        assigned = sameAssigned; // a pair assigned to itself stays as it was
+        CTapePair moved = std::move(*pOriginal);
+        expectTexts(*pOriginal, "", "");
+        pOriginal.reset(); // the copies outlive it
+        expectTexts(copy, c.strValue, c.strError);
+        expectTexts(assigned, c.strValue, c.strError);
+        expectTexts(overShared, c.strValue, c.strError);
+        expectTexts(moved, c.strValue, c.strError);
+        CTapePair movedOver = CTapePair::FromResult(third);
+        movedOver = std::move(moved);
+        expectTexts(movedOver, c.strValue, c.strError);
+        expectTexts(moved, "", "");
+        movedOver = CTapePair::FromResult(third);
+        expectTexts(movedOver, "0.333", "0.000");
+    }
 }
 
 TEST(TapeFile, ReadsBackEveryByteOfEveryText)

@@ -3,9 +3,15 @@
 //
 // The line store: its work on a thread of its own, in the order asked, none
 // before the first call, all of it done before the store is gone.
+#include <array>
 #include <atomic>
+#include <random>
+#include <string>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +28,33 @@ QByteArray ReadAll(const QString& strPath)
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Entry i's line without the long error texts, for tests that append
+// thousands.
+QByteArray ShortLine(int i)
+{
+    return TapeLines::Line({ CTapePair::FromTexts(std::to_string(i), "0.1"), Operation::Add, CTapePair::FromTexts("1", "0"),
+                             CTapePair::FromTexts(std::to_string(i + 1), "0.1") });
+}
+
+QList<QByteArray> ShortLines(int nFirst, int nEnd)
+{
+    QList<QByteArray> lines;
+    for (int i = nFirst; i < nEnd; ++i)
+        lines.append(ShortLine(i));
+    return lines;
+}
+
+// Counts the copies of it destroyed on another thread than the one that
+// made it: the store's.
+struct CDestroyedElsewhere
+{
+    explicit CDestroyedElsewhere(std::atomic<int>& nElsewhere) : pnElsewhere(&nElsewhere), pMaker(QThread::currentThread()) {}
+    CDestroyedElsewhere(const CDestroyedElsewhere& other) = default;
+    ~CDestroyedElsewhere() { *pnElsewhere += QThread::currentThread() != pMaker; }
+    std::atomic<int>* pnElsewhere;
+    QThread* pMaker;
+};
 
 QList<QByteArray> Numbered(int nFirst, int nEnd)
 {
@@ -74,6 +107,126 @@ private slots:
         } // gone at once: the five appends queued last are written first
         QCOMPARE(ReadAll(QDir(strFolder).filePath(kName)), TapeLines::Header() + Numbered(40, 45).join('\n') + '\n');
         QCOMPARE(nOnCaller.load(), 0);
+    }
+
+    // The queue holds its work in blocks and wakes a sleeping thread: many
+    // appends, pauses long enough for the thread to sleep and short ones
+    // that land while it goes to sleep, every one of them in order.
+    void KeepsOrderAndWakesThroughPausesOfEveryLength()
+    {
+        QTemporaryDir dir;
+        CLineStore store(dir.path(), kName, TapeLines::Format(), 100000);
+        QList<QList<QByteArray>> loads;
+        connect(&store, &CLineStore::Loaded, this, [&](const QList<QByteArray>& lines) { loads.append(lines); });
+        std::mt19937 random(7);
+        constexpr int kLines = 3000;
+        for (int i = 0; i < kLines; ++i)
+        {
+            store.Append([i] { return ShortLine(i); });
+            const unsigned nPause = random() % 100;
+            if (nPause < 2)
+                QThread::msleep(5); // asleep by now
+            else if (nPause < 30)
+                QThread::usleep(random() % 50);
+            if (i == 1000)
+                store.Load();
+        }
+        store.Load();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 2, 10000);
+        QCOMPARE(loads[0], ShortLines(0, 1001));
+        QCOMPARE(loads[1], ShortLines(0, kLines));
+
+        // A thread long asleep is woken by the next call.
+        QThread::msleep(50);
+        store.Append([] { return ShortLine(kLines); });
+        store.Load();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 10000);
+        QCOMPARE(loads[2], ShortLines(0, kLines + 1));
+    }
+
+    // A call that lands just as the thread goes to sleep still wakes it:
+    // each round's Load is answered, without a later call to wake the
+    // thread.
+    void AnswersACallMadeAsTheThreadFallsAsleep()
+    {
+        QTemporaryDir dir;
+        CLineStore store(dir.path(), kName, TapeLines::Format(), 100000);
+        int nLoads = 0;
+        QEventLoop loop;
+        connect(&store, &CLineStore::Loaded, this, [&] {
+            ++nLoads;
+            loop.quit();
+        });
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        std::mt19937 random(11);
+        for (int i = 0; i < 6000; ++i)
+        {
+            store.Append([i] { return ShortLine(i); });
+            // Busy, so that the Load comes a few microseconds later, at
+            // random, about when the append is done.
+            QElapsedTimer pause;
+            pause.start();
+            const qint64 nPause = random() % 40000;
+            while (pause.nsecsElapsed() < nPause)
+            {
+            }
+            store.Load();
+            timeout.start(2000);
+            loop.exec();
+            QCOMPARE(nLoads, i + 1);
+        }
+    }
+
+    // Called from inside an event loop, as a window's key is, the store
+    // wakes its sleeping thread once the loop waits for the next event: the
+    // line is written with no later call to wake it.
+    void WritesACallFromAnEventLoopOnceTheLoopWaits()
+    {
+        QTemporaryDir dir;
+        const QString strPath = QDir(dir.path()).filePath(kName);
+        CLineStore store(dir.path(), kName, TapeLines::Format(), 1000);
+        store.Append([] { return ShortLine(0); });
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(strPath), TapeLines::Header() + ShortLine(0) + '\n', 10000);
+        QThread::msleep(20); // the thread is asleep
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { store.Append([] { return ShortLine(1); }); });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (ReadAll(strPath).count('\n') == 3)
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ReadAll(strPath), TapeLines::Header() + ShortLines(0, 2).join('\n') + '\n');
+    }
+
+    // A line maker too large for the queue's room is kept aside for it; both
+    // kinds run in their order, and are destroyed on the store's thread,
+    // where a long entry's texts are freed.
+    void RunsAndDestroysLargeAndSmallWorkOnItsThread()
+    {
+        QTemporaryDir dir;
+        std::atomic<int> nElsewhere{ 0 };
+        {
+            CLineStore store(dir.path(), kName, TapeLines::Format(), 1000);
+            for (int i = 0; i < 200; ++i)
+            {
+                const CDestroyedElsewhere counted(nElsewhere);
+                if (i % 3 == 0)
+                {
+                    std::array<char, 4096> large{};
+                    large[0] = '0';
+                    store.Append([i, large, counted] { return ShortLine(i + large[0] - '0'); });
+                }
+                else
+                    store.Append([i, counted] { return ShortLine(i); });
+            }
+        } // and what is still queued is written before the store is gone
+        QCOMPARE(ReadAll(QDir(dir.path()).filePath(kName)), TapeLines::Header() + ShortLines(0, 200).join('\n') + '\n');
+        QCOMPARE(nElsewhere.load(), 200); // the queued one of each, once
     }
 
     void ReportsWhatItKeptAsideOnce()
