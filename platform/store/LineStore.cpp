@@ -99,7 +99,7 @@ void CLineStore::ReportChange()
 
 void CLineStore::Load()
 {
-    Queue([this](CLineFile& file) {
+    QueueAndWake([this](CLineFile& file) {
         QList<QByteArray> lines = file.Lines();
         QMetaObject::invokeMethod(this, [this, lines = std::move(lines)] { emit Loaded(lines); }, Qt::QueuedConnection);
     });
@@ -107,12 +107,12 @@ void CLineStore::Load()
 
 void CLineStore::Clear()
 {
-    Queue([](CLineFile& file) { file.Clear(); });
+    QueueAndWake([](CLineFile& file) { file.Clear(); });
 }
 
 void CLineStore::Remove(QList<QByteArray> lines)
 {
-    Queue([lines = std::move(lines)](CLineFile& file) { file.Remove(lines); });
+    QueueAndWake([lines = std::move(lines)](CLineFile& file) { file.Remove(lines); });
 }
 
 QString CLineStore::StateHome()

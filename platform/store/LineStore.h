@@ -81,6 +81,15 @@ private:
     {
         QueueMade<std::decay_t<WORK>>(std::forward<WORK>(work));
     }
+    // The same for what a user asked for (a look at the lines, a clear):
+    // the thread is woken at once, whatever the caller's loop does next.
+    template <typename WORK>
+    void QueueAndWake(WORK&& work)
+    {
+        Queue(std::forward<WORK>(work));
+        if (m_pQueue->Sleeping())
+            Wake();
+    }
     // The same with the work a STORED made from args.
     template <typename STORED, typename... ARGS>
     void QueueMade(ARGS&&... args)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/TapeFile.h"
 #include "platform/Resources.h"
@@ -52,6 +54,22 @@ QByteArray ReadAll(const QString& strPath)
 {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The file once it holds bytes, or after five seconds. The window's tape
+// writes a recorded entry when the event loop waits for the next event,
+// which QTRY_COMPARE's polling never does: this waits in a loop of its own.
+QByteArray FileOnceIdle(const QString& strPath, const QByteArray& bytes)
+{
+    QByteArray now = ReadAll(strPath);
+    for (int i = 0; i < 500 && now != bytes; ++i)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+        now = ReadAll(strPath);
+    }
+    return now;
 }
 
 QByteArray FileOf(const QList<CTapeEntry>& entries)
@@ -255,16 +273,16 @@ private slots:
             PressKey(pList->window(), Qt::Key_Delete);
             QCOMPARE(Texts(pList), QStringList({ "12.5 ± 0.3 × 4 ± 0 = 50.0 ± 1.2", "7 ± 0 - 2.5 ± 0.5 = 4.5 ± 0.5" }));
             QCOMPARE(pList->currentRow(), 1);
-            QTRY_COMPARE(ReadAll(TapePath()), FileOf({ kProduct, kDifference }));
+            QCOMPARE(FileOnceIdle(TapePath(), FileOf({ kProduct, kDifference })), FileOf({ kProduct, kDifference }));
 
             // One recorded while the window is open goes as well.
             PlayKeys(dlg, "2 + 3 =");
             QCOMPARE(pList->count(), 3);
             const CTapeEntry sum = Entry("2", "", Operation::Add, "3", "", "5", "0");
-            QTRY_COMPARE(ReadAll(TapePath()), FileOf({ kProduct, kDifference, sum }));
+            QCOMPARE(FileOnceIdle(TapePath(), FileOf({ kProduct, kDifference, sum })), FileOf({ kProduct, kDifference, sum }));
             PressKey(pList->window(), Qt::Key_Delete);
             QCOMPARE(pList->count(), 2);
-            QTRY_COMPARE(ReadAll(TapePath()), FileOf({ kProduct, kDifference }));
+            QCOMPARE(FileOnceIdle(TapePath(), FileOf({ kProduct, kDifference })), FileOf({ kProduct, kDifference }));
 
             PressKey(pList->window(), Qt::Key_Escape);
             QTRY_COMPARE(QApplication::activeWindow(), dlg.GetSafeHwnd());
@@ -343,7 +361,7 @@ private slots:
             {
                 QCOMPARE(pList->count(), 0);
                 QCOMPARE(Notice(dlg), QStringLiteral("No calculations yet."));
-                QTRY_COMPARE(ReadAll(TapePath()), TapeLines::Format().header);
+                QCOMPARE(FileOnceIdle(TapePath(), TapeLines::Format().header), TapeLines::Format().header);
             }
             else
             {
@@ -421,7 +439,7 @@ private slots:
     void AHugeEntryIsCutInTheListOnly()
     {
         const std::string strHuge(1000000, '7');
-        const CTapeEntry huge{ CTapePair::FromTexts(strHuge, "0"), Operation::Add, CTapePair::FromTexts("1", "0"),
+        const CTapeEntry huge{ CTapePair::FromTexts(std::string(strHuge), "0"), Operation::Add, CTapePair::FromTexts("1", "0"),
                                CTapePair::FromTexts(strHuge.substr(0, 999999) + "8", "0") };
         WriteTape(FileOf({ kRoot, huge }));
         CVornicDlg dlg;
