@@ -167,24 +167,34 @@ bool AfxIsSameText(const QString& qstr, std::string_view str)
     // Every byte is one UTF-16 unit, so texts of different lengths differ.
     if (static_cast<size_t>(qstr.size()) != str.size())
         return false;
+    // A keypad key compares the whole field, so this goes by long blocks in
+    // one pass: a block whose bytes are all ASCII and each equal to its
+    // character is the same; any other is looked at character by character.
+    constexpr std::ptrdiff_t kCompared = 256;
     const auto* pShown = reinterpret_cast<const char16_t*>(qstr.constData());
-    const char* p = str.data();
-    const char* const pEnd = p + str.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(str.data());
+    const auto* const pEnd = p + str.size();
     while (p < pEnd)
     {
-        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        const std::ptrdiff_t nBlock = std::min(kCompared, pEnd - p);
+        if (nBlock == kCompared)
         {
+            unsigned char chAll = 0;
             char16_t chDiffer = 0;
-            for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-                chDiffer |= static_cast<char16_t>(pShown[i] ^ static_cast<unsigned char>(p[i]));
-            if (chDiffer)
-                return false;
-            p += kBlock;
-            pShown += kBlock;
-            continue;
+            for (std::ptrdiff_t i = 0; i < kCompared; ++i)
+            {
+                chAll |= p[i];
+                chDiffer |= static_cast<char16_t>(pShown[i] ^ p[i]);
+            }
+            if (chAll < 0x80 && chDiffer == 0)
+            {
+                p += kCompared;
+                pShown += kCompared;
+                continue;
+            }
         }
-        for (const char* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
-            if (*pShown++ != CharOf(*p))
+        for (const auto* pStop = p + nBlock; p < pStop; ++p)
+            if (*pShown++ != CharOf(static_cast<char>(*p)))
                 return false;
     }
     return true;
