@@ -70,31 +70,112 @@ void Narrow(char* __restrict pOut, const char16_t* __restrict p)
         pOut[i] = static_cast<char>(p[i]);
 }
 
+// AfxFromQString; bAsIs becomes false when a character turned into "?".
+std::string FromQString(const QString& qstr, bool& bAsIs)
+{
+    // Written through a pointer: a paste may bring ten million characters.
+    std::string str(static_cast<size_t>(qstr.size()), '\0');
+    char* pOut = str.data();
+    const QChar* p = qstr.constData();
+    const QChar* const pEnd = p + qstr.size();
+    while (p < pEnd)
+    {
+        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        {
+            Narrow(pOut, reinterpret_cast<const char16_t*>(p));
+            p += kBlock;
+            pOut += kBlock;
+            continue;
+        }
+        for (const QChar* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
+        {
+            const char16_t ch = p->unicode();
+            *pOut = ByteOf(p, pEnd);
+            bAsIs = bAsIs && CharOf(*pOut) == ch;
+            ++pOut;
+        }
+    }
+    str.resize(static_cast<size_t>(pOut - str.data()));
+    return str;
+}
+
+// The text of a field into value, and whether the field shows exactly what
+// value holds now.
+void PullText(const CEdit& edit, std::string& value, bool& bShownAsIs)
+{
+    const QString& strShown = edit.GetWindowText();
+    bShownAsIs = true;
+    if (!AfxIsSameText(strShown, value))
+        value = FromQString(strShown, bShownAsIs);
+}
+
+// A field that shows another text than value: it shows value from now on.
+void PushText(CEdit& edit, std::string_view strValue)
+{
+    const QString& strShown = edit.GetWindowText();
+    const size_t nShown = static_cast<size_t>(strShown.size());
+    if (AfxIsSameText(strShown, strValue))
+        return;
+    if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
+        edit.AppendWindowText(AfxToQString(strValue.substr(nShown)));
+    else
+        edit.SetWindowText(AfxToQString(strValue));
+}
+
 bool InCodePage(char16_t ch)
 {
     return ch < 0x80 || (!QChar::isSurrogate(ch) && Cp1252::ToUnicode(static_cast<unsigned char>(Cp1252::FromUnicode(ch))) == ch);
 }
 } // namespace
 
+// A keypad key pulls a field and pushes it again, and a field of ten million
+// characters is most of the time what it was at the last exchange. So each
+// exchange keeps the member's text beside the field's change count: while
+// the count stands, the field reads as that text, and the member is compared
+// with it byte for byte (a third of what comparing with the field reads)
+// instead of with the field. Nothing of the member is taken on trust: it may
+// have been rewritten in place, and a pull or a push still finds that.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {
     auto* pEdit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
     if (!pEdit)
         return;
-    // Comparing reads both texts; converting also writes a new one. A field
-    // is mostly what it was at the last exchange, so each way compares first.
-    const QString& strShown = pEdit->GetWindowText();
-    if (AfxIsSameText(strShown, value))
-        return;
+    CDialog::EXCHANGEDTEXT& last = pDX->m_pDlgWnd->ExchangedText(nIDC);
+    const bool bFieldAsLeft = last.pEdit == pEdit && last.nChanges == pEdit->GetChangeCount();
     const std::string_view strValue = value;
-    const size_t nShown = static_cast<size_t>(strShown.size());
+    // A copy of its own size: a cleared field does not keep ten megabytes.
+    auto remember = [&last](const std::string& str) { last.strText = std::string(str); };
     if (pDX->m_bSaveAndValidate)
-        value = AfxFromQString(strShown);
-    // A digit keyed onto a field: only the new end is converted and added.
-    else if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
-        pEdit->AppendWindowText(AfxToQString(strValue.substr(nShown)));
-    else
-        pEdit->SetWindowText(AfxToQString(value));
+    {
+        if (!bFieldAsLeft)
+        {
+            PullText(*pEdit, value, last.bShownAsIs);
+            remember(value);
+        }
+        else if (strValue != last.strText)
+            value = last.strText;
+    }
+    else if (!bFieldAsLeft || !last.bShownAsIs)
+    {
+        PushText(*pEdit, strValue);
+        remember(value);
+    }
+    else if (!strValue.starts_with(last.strText))
+    {
+        pEdit->SetWindowText(AfxToQString(strValue));
+        remember(value);
+    }
+    else if (strValue.size() > last.strText.size())
+    {
+        // A digit keyed onto a field: only the new end is converted and added.
+        const std::string_view strTail = strValue.substr(last.strText.size());
+        pEdit->AppendWindowText(AfxToQString(strTail));
+        last.strText.append(strTail);
+    }
+    if (!pDX->m_bSaveAndValidate)
+        last.bShownAsIs = true;
+    last.pEdit = pEdit;
+    last.nChanges = pEdit->GetChangeCount();
 }
 
 void AfxKeepToCodePage(QString& str)
@@ -141,25 +222,8 @@ QString AfxToQString(std::string_view str)
 
 std::string AfxFromQString(const QString& qstr)
 {
-    // Written through a pointer: a paste may bring ten million characters.
-    std::string str(static_cast<size_t>(qstr.size()), '\0');
-    char* pOut = str.data();
-    const QChar* p = qstr.constData();
-    const QChar* const pEnd = p + qstr.size();
-    while (p < pEnd)
-    {
-        if (pEnd - p >= kBlock && IsAsciiBlock(p))
-        {
-            Narrow(pOut, reinterpret_cast<const char16_t*>(p));
-            p += kBlock;
-            pOut += kBlock;
-            continue;
-        }
-        for (const QChar* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
-            *pOut++ = ByteOf(p, pEnd);
-    }
-    str.resize(static_cast<size_t>(pOut - str.data()));
-    return str;
+    bool bAsIs = true;
+    return FromQString(qstr, bAsIs);
 }
 
 bool AfxIsSameText(const QString& qstr, std::string_view str)
