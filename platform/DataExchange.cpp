@@ -109,7 +109,8 @@ void PullText(const CEdit& edit, std::string& value, bool& bShownAsIs)
         value = FromQString(strShown, bShownAsIs);
 }
 
-// A field that shows another text than value: it shows value from now on.
+// Makes a field show value: a field that already does is left alone, and
+// one that value goes on from gets only the new end.
 void PushText(CEdit& edit, std::string_view strValue)
 {
     const QString& strShown = edit.GetWindowText();
@@ -132,8 +133,8 @@ bool InCodePage(char16_t ch)
 // characters is most of the time what it was at the last exchange. So each
 // exchange keeps the member's text beside the field's change count: while
 // the count stands, the field reads as that text, and the member is compared
-// with it byte for byte (a third of what comparing with the field reads)
-// instead of with the field. Nothing of the member is taken on trust: it may
+// with it byte for byte instead of with the field's UTF-16 (two thirds of
+// the memory to read, and one loop the library has made fast). Nothing of the member is taken on trust: it may
 // have been rewritten in place, and a pull or a push still finds that.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {
