@@ -70,31 +70,113 @@ void Narrow(char* __restrict pOut, const char16_t* __restrict p)
         pOut[i] = static_cast<char>(p[i]);
 }
 
+// AfxFromQString; bAsIs becomes false when a character turned into "?".
+std::string FromQString(const QString& qstr, bool& bAsIs)
+{
+    // Written through a pointer: a paste may bring ten million characters.
+    std::string str(static_cast<size_t>(qstr.size()), '\0');
+    char* pOut = str.data();
+    const QChar* p = qstr.constData();
+    const QChar* const pEnd = p + qstr.size();
+    while (p < pEnd)
+    {
+        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        {
+            Narrow(pOut, reinterpret_cast<const char16_t*>(p));
+            p += kBlock;
+            pOut += kBlock;
+            continue;
+        }
+        for (const QChar* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
+        {
+            const char16_t ch = p->unicode();
+            *pOut = ByteOf(p, pEnd);
+            bAsIs = bAsIs && CharOf(*pOut) == ch;
+            ++pOut;
+        }
+    }
+    str.resize(static_cast<size_t>(pOut - str.data()));
+    return str;
+}
+
+// The text of a field into value, and whether the field shows exactly what
+// value holds now.
+void PullText(const CEdit& edit, std::string& value, bool& bShownAsIs)
+{
+    const QString& strShown = edit.GetWindowText();
+    bShownAsIs = true;
+    if (!AfxIsSameText(strShown, value))
+        value = FromQString(strShown, bShownAsIs);
+}
+
+// Makes a field show value: a field that already does is left alone, and
+// one that value goes on from gets only the new end.
+void PushText(CEdit& edit, std::string_view strValue)
+{
+    const QString& strShown = edit.GetWindowText();
+    const size_t nShown = static_cast<size_t>(strShown.size());
+    if (AfxIsSameText(strShown, strValue))
+        return;
+    if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
+        edit.AppendWindowText(AfxToQString(strValue.substr(nShown)));
+    else
+        edit.SetWindowText(AfxToQString(strValue));
+}
+
 bool InCodePage(char16_t ch)
 {
     return ch < 0x80 || (!QChar::isSurrogate(ch) && Cp1252::ToUnicode(static_cast<unsigned char>(Cp1252::FromUnicode(ch))) == ch);
 }
 } // namespace
 
+// A keypad key pulls a field and pushes it again, and a field of ten million
+// characters is most of the time what it was at the last exchange. So each
+// exchange keeps the member's text beside the field's change count: while
+// the count stands, the field reads as that text, and the member is compared
+// with it byte for byte instead of with the field's UTF-16 (two thirds of
+// the memory to read, and one loop the library has made fast). Nothing of the member is taken on trust: it may
+// have been rewritten in place, and a pull or a push still finds that.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
 {
     auto* pEdit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
     if (!pEdit)
         return;
-    // Comparing reads both texts; converting also writes a new one. A field
-    // is mostly what it was at the last exchange, so each way compares first.
-    const QString& strShown = pEdit->GetWindowText();
-    if (AfxIsSameText(strShown, value))
-        return;
+    CDialog::EXCHANGEDTEXT& last = pDX->m_pDlgWnd->ExchangedText(nIDC);
+    const bool bFieldAsLeft = last.pEdit == pEdit && last.nChanges == pEdit->GetChangeCount();
     const std::string_view strValue = value;
-    const size_t nShown = static_cast<size_t>(strShown.size());
+    // A copy of its own size: a cleared field does not keep ten megabytes.
+    auto remember = [&last](const std::string& str) { last.strText = std::string(str); };
     if (pDX->m_bSaveAndValidate)
-        value = AfxFromQString(strShown);
-    // A digit keyed onto a field: only the new end is converted and added.
-    else if (strValue.size() > nShown && AfxIsSameText(strShown, strValue.substr(0, nShown)))
-        pEdit->AppendWindowText(AfxToQString(strValue.substr(nShown)));
-    else
-        pEdit->SetWindowText(AfxToQString(value));
+    {
+        if (!bFieldAsLeft)
+        {
+            PullText(*pEdit, value, last.bShownAsIs);
+            remember(value);
+        }
+        else if (strValue != last.strText)
+            value = last.strText;
+    }
+    else if (!bFieldAsLeft || !last.bShownAsIs)
+    {
+        PushText(*pEdit, strValue);
+        remember(value);
+    }
+    else if (!strValue.starts_with(last.strText))
+    {
+        pEdit->SetWindowText(AfxToQString(strValue));
+        remember(value);
+    }
+    else if (strValue.size() > last.strText.size())
+    {
+        // A digit keyed onto a field: only the new end is converted and added.
+        const std::string_view strTail = strValue.substr(last.strText.size());
+        pEdit->AppendWindowText(AfxToQString(strTail));
+        last.strText.append(strTail);
+    }
+    if (!pDX->m_bSaveAndValidate)
+        last.bShownAsIs = true;
+    last.pEdit = pEdit;
+    last.nChanges = pEdit->GetChangeCount();
 }
 
 void AfxKeepToCodePage(QString& str)
@@ -141,25 +223,8 @@ QString AfxToQString(std::string_view str)
 
 std::string AfxFromQString(const QString& qstr)
 {
-    // Written through a pointer: a paste may bring ten million characters.
-    std::string str(static_cast<size_t>(qstr.size()), '\0');
-    char* pOut = str.data();
-    const QChar* p = qstr.constData();
-    const QChar* const pEnd = p + qstr.size();
-    while (p < pEnd)
-    {
-        if (pEnd - p >= kBlock && IsAsciiBlock(p))
-        {
-            Narrow(pOut, reinterpret_cast<const char16_t*>(p));
-            p += kBlock;
-            pOut += kBlock;
-            continue;
-        }
-        for (const QChar* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
-            *pOut++ = ByteOf(p, pEnd);
-    }
-    str.resize(static_cast<size_t>(pOut - str.data()));
-    return str;
+    bool bAsIs = true;
+    return FromQString(qstr, bAsIs);
 }
 
 bool AfxIsSameText(const QString& qstr, std::string_view str)
@@ -167,24 +232,34 @@ bool AfxIsSameText(const QString& qstr, std::string_view str)
     // Every byte is one UTF-16 unit, so texts of different lengths differ.
     if (static_cast<size_t>(qstr.size()) != str.size())
         return false;
+    // A keypad key compares the whole field, so this goes by long blocks in
+    // one pass: a block whose bytes are all ASCII and each equal to its
+    // character is the same; any other is looked at character by character.
+    constexpr std::ptrdiff_t kCompared = 256;
     const auto* pShown = reinterpret_cast<const char16_t*>(qstr.constData());
-    const char* p = str.data();
-    const char* const pEnd = p + str.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(str.data());
+    const auto* const pEnd = p + str.size();
     while (p < pEnd)
     {
-        if (pEnd - p >= kBlock && IsAsciiBlock(p))
+        const std::ptrdiff_t nBlock = std::min(kCompared, pEnd - p);
+        if (nBlock == kCompared)
         {
+            unsigned char chAll = 0;
             char16_t chDiffer = 0;
-            for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-                chDiffer |= static_cast<char16_t>(pShown[i] ^ static_cast<unsigned char>(p[i]));
-            if (chDiffer)
-                return false;
-            p += kBlock;
-            pShown += kBlock;
-            continue;
+            for (std::ptrdiff_t i = 0; i < kCompared; ++i)
+            {
+                chAll |= p[i];
+                chDiffer |= static_cast<char16_t>(pShown[i] ^ p[i]);
+            }
+            if (chAll < 0x80 && chDiffer == 0)
+            {
+                p += kCompared;
+                pShown += kCompared;
+                continue;
+            }
         }
-        for (const char* pStop = p + std::min<std::ptrdiff_t>(kBlock, pEnd - p); p < pStop; ++p)
-            if (*pShown++ != CharOf(*p))
+        for (const auto* pStop = p + nBlock; p < pStop; ++p)
+            if (*pShown++ != CharOf(static_cast<char>(*p)))
                 return false;
     }
     return true;

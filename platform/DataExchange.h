@@ -34,7 +34,10 @@ public:
 
 // The text of edit control nIDC and a Windows-1252 member: no validation and
 // no length limit either way. Loading a text that the field already shows
-// leaves the field alone, so its caret and selection stay.
+// leaves the field alone, so its caret and selection stay. The dialog keeps
+// a copy of the member's text from the last exchange, so a field nobody has
+// changed since (its change count says) is not read again, and a member that
+// goes on from that text adds only its new end to the field.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
 
 // An edit control's input filter for a field that DDX_Text reads: each

@@ -159,6 +159,7 @@ INT_PTR CDialog::DoModal()
     AfxRestoreFocus(pOwnerAlive);
 
     m_pWnd = nullptr;
+    m_exchanged.clear();
     m_pSysMenu.reset();
     m_hIconBig = m_hIconSmall = nullptr;
     return nResult;
@@ -179,6 +180,16 @@ bool CDialog::UpdateData(bool bSaveAndValidate)
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
     return true;
+}
+
+CDialog::EXCHANGEDTEXT& CDialog::ExchangedText(int nIDC)
+{
+    for (EXCHANGEDTEXT& exchanged : m_exchanged)
+        if (exchanged.nIDC == nIDC)
+            return exchanged;
+    EXCHANGEDTEXT& exchanged = m_exchanged.emplace_back();
+    exchanged.nIDC = nIDC;
+    return exchanged;
 }
 
 QWidget* CDialog::GetSafeHwnd() const

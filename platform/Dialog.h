@@ -16,6 +16,7 @@
 // back when the box closes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,9 +144,25 @@ protected:
 
 private:
     friend class CDialogWindow;
+    friend void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
     void ApplyIcons();
     // pWnd is being destroyed by its owner.
     void OnWindowGone(CDialogWindow* pWnd);
+
+    // What DDX_Text left of one field at its last exchange: the field's
+    // change count then, and the member's text then, which the field reads
+    // as, and shows exactly when bShownAsIs (a pulled character the code
+    // page lacks reads as "?"). Kept for the window's life, as its controls.
+    struct EXCHANGEDTEXT
+    {
+        int nIDC = 0;
+        const CEdit* pEdit = nullptr;
+        uint64_t nChanges = 0;
+        std::string strText;
+        bool bShownAsIs = false;
+    };
+    EXCHANGEDTEXT& ExchangedText(int nIDC);
+    std::vector<EXCHANGEDTEXT> m_exchanged;
 
     CDialog* m_pParentWnd;
     CDialogWindow* m_pWnd = nullptr;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -240,6 +241,16 @@ int main(int argc, char** argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window records every "=" on its tape: thousands of keys on
+    // megabytes go to a tape of the run's own, not the user's, where they
+    // would stay and be read again at every start.
+    QTemporaryDir stateHome;
+    if (!stateHome.isValid())
+    {
+        std::fprintf(stderr, "vornic-bench-window: cannot make a folder for the tape in the temporary folder\n");
+        return 1;
+    }
+    qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

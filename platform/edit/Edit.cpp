@@ -119,8 +119,7 @@ void CEdit::SetWindowText(const QString& strNew)
 
 void CEdit::TextWasSet()
 {
-    if (m_onChange)
-        m_onChange();
+    TextChanged();
     m_nCaret = m_nSelAnchor = Length(m_strText);
     m_undo = {};
     m_bUndoIsRedo = false;
@@ -128,6 +127,13 @@ void CEdit::TextWasSet()
     Relayout();
     CaretMoved();
     update();
+}
+
+void CEdit::TextChanged()
+{
+    ++m_nChanges;
+    if (m_onChange)
+        m_onChange();
 }
 
 void CEdit::AppendWindowText(const QString& strTail)
@@ -244,8 +250,7 @@ void CEdit::Replace(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind)
     const QString strRemoved = QAccessible::isActive() ? Mid(m_strText, nStart, nEnd - nStart) : QString();
 
     m_strText.replace(static_cast<qsizetype>(nStart), static_cast<qsizetype>(nEnd - nStart), str);
-    if (m_onChange)
-        m_onChange();
+    TextChanged();
     m_nCaret = m_nSelAnchor = nStart + Length(str);
     m_bModified = true;
     Relayout();

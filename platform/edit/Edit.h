@@ -25,6 +25,7 @@
 // outside platform/edit/ include only it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ public:
 
     // Called each time the text has been set or changed, by any means.
     void SetChangeHandler(std::function<void()> fn) { m_onChange = std::move(fn); }
+    // How many times that has happened: a count that reads the same twice
+    // means the text did not change in between, without looking at it.
+    uint64_t GetChangeCount() const { return m_nChanges; }
 
     // Called with each text the user brings in, before it goes in; it may
     // change the text in place (one character for another, as a field that
@@ -167,6 +171,8 @@ private:
     // What setting the whole text does besides: the caret to the end,
     // nothing selected, no undo step, not modified.
     void TextWasSet();
+    // Counts the change and calls the change handler.
+    void TextChanged();
     void Replace(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
     // Replace for what the user brings in: through the input filter first.
     void Input(size_t nStart, size_t nEnd, QString str, UNDOKIND nKind);
@@ -198,6 +204,7 @@ private:
     size_t m_nCaret = 0;
     size_t m_nSelAnchor = 0;
     bool m_bModified = false;
+    uint64_t m_nChanges = 0;
     std::function<void()> m_onChange;
     QString m_strKeypadDecimal;
     std::function<void(QString&)> m_onInput;

@@ -95,6 +95,38 @@ private slots:
         QCOMPARE(AfxIsSameText(shown, text.toStdString()), same);
     }
 
+    // Long texts are compared by blocks: one character put in a block, at
+    // its edges and in the short end after the last whole block, decides.
+    void SameTextOnLongTexts_data()
+    {
+        QTest::addColumn<char>("byte");
+        QTest::addColumn<QChar>("shown");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another digit") << '5' << QChar(u'6') << false;
+        QTest::newRow("the euro sign") << '\x80' << QChar(0x20AC) << true;
+        // Its byte is 0x80, but 0x80 is the euro sign in the code page.
+        QTest::newRow("U+0080 against the byte 0x80") << '\x80' << QChar(0x0080) << false;
+        QTest::newRow("plus-minus") << '\xB1' << QChar(0x00B1) << true;
+        QTest::newRow("a byte against its character plus 256") << '5' << QChar(0x0135) << false;
+        QTest::newRow("not in the code page") << '?' << QChar(0x4E2D) << false;
+    }
+
+    void SameTextOnLongTexts()
+    {
+        QFETCH(char, byte);
+        QFETCH(QChar, shown);
+        QFETCH(bool, same);
+        for (size_t nAt : { 0, 1, 255, 256, 600, 767, 768, 1000, 1022 })
+        {
+            std::string str(1023, '5');
+            QString qstr(1023, u'5');
+            str[nAt] = byte;
+            qstr[static_cast<qsizetype>(nAt)] = shown;
+            QVERIFY2(AfxIsSameText(qstr, str) == same, qPrintable(QString::number(nAt)));
+            QVERIFY(AfxIsSameText(AfxToQString(str), str));
+        }
+    }
+
     void MulDivRoundsHalvesAwayFromZero_data()
     {
         QTest::addColumn<int>("x");

@@ -241,6 +241,133 @@ private slots:
         });
     }
 
+    // Every way the user changes a field between two exchanges reaches the
+    // member with the next pull, however long the field: the exchange must
+    // not go by what it kept from the last one. "|" is the caret in keys.
+    void PullTakesEveryChangeSinceTheLastExchange_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("typed at the end") << "\"5" << QByteArray("4445");
+        QTest::newRow("typed over one character: the length stays") << "Shift+Left \"6" << QByteArray("446");
+        QTest::newRow("Backspace") << "Backspace" << QByteArray("44");
+        QTest::newRow("pasted") << "Ctrl+V" << QByteArray("4447\xD7");
+        QTest::newRow("pasted over all of it") << "Ctrl+A Ctrl+V" << QByteArray("7\xD7");
+        QTest::newRow("undone after a pull") << "\"5 pull Ctrl+Z" << QByteArray("444");
+        QTest::newRow("undo undone after a pull") << "\"5 Ctrl+Z pull Ctrl+Z" << QByteArray("4445");
+        QTest::newRow("an input method's text") << "ime" << QByteArray("444?");
+        QTest::newRow("a screen reader's edit") << "reader" << QByteArray("4448");
+    }
+
+    void PullTakesEveryChangeSinceTheLastExchange()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, tail);
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            CEdit* pEdit = dlg.Edit(IDC_TEXT);
+            pEdit->SetInputFilter(AfxKeepToCodePage);
+            pEdit->setFocus();
+            QApplication::clipboard()->setText(QString::fromUtf8("7×"));
+            const std::string strStart(100000, '4');
+            dlg.m_strText = strStart;
+            dlg.UpdateData(false);
+            dlg.UpdateData(true);
+            for (const QString& strKey : keys.split(u' '))
+                if (strKey == "pull")
+                    dlg.UpdateData(true);
+                else if (strKey == "ime")
+                {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(QString::fromUtf8("中"));
+                    QApplication::sendEvent(pEdit, &commit);
+                }
+                else if (strKey == "reader")
+                    QAccessible::queryAccessibleInterface(pEdit)->editableTextInterface()->insertText(
+                        static_cast<int>(strStart.size()), "8");
+                else if (strKey.startsWith(u'"'))
+                    QTest::keyClicks(pEdit, strKey.mid(1));
+                else
+                {
+                    const QKeyCombination key = QKeySequence::fromString(strKey, QKeySequence::PortableText)[0];
+                    QTest::keyClick(pEdit, key.key(), key.keyboardModifiers());
+                }
+            dlg.UpdateData(true);
+            const std::string strTail = tail.toStdString();
+            const std::string strExpected =
+                tail.startsWith("7") ? strTail : strStart.substr(0, strStart.size() - 3) + strTail;
+            QCOMPARE(dlg.m_strText.size(), strExpected.size());
+            QVERIFY(dlg.m_strText == strExpected);
+            QVERIFY(AfxIsSameText(pEdit->GetWindowText(), dlg.m_strText));
+        });
+    }
+
+    // The program may rewrite its member in place, at the same length and
+    // in the same buffer, between exchanges: a push shows it, and a pull
+    // gives the member the field's text back.
+    void MemberRewrittenInPlaceIsSeen()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            CEdit* pEdit = dlg.Edit(IDC_TEXT);
+            const std::string strStart(100000, '4');
+            dlg.m_strText = strStart;
+            dlg.UpdateData(false);
+            dlg.m_strText[50000] = '9';
+            dlg.UpdateData(false);
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText()), dlg.m_strText);
+
+            // Rewritten at the start and then a digit added: not only the end.
+            dlg.m_strText[0] = '8';
+            dlg.m_strText += '1';
+            dlg.UpdateData(false);
+            QCOMPARE(AfxFromQString(pEdit->GetWindowText()), dlg.m_strText);
+
+            const std::string strShown = dlg.m_strText;
+            dlg.m_strText[7] = '\xB1';
+            dlg.UpdateData(true);
+            QVERIFY(dlg.m_strText == strShown);
+            dlg.m_strText.clear();
+            dlg.UpdateData(true);
+            QVERIFY(dlg.m_strText == strShown);
+        });
+    }
+
+    // A field nobody changed since the last exchange is not read again: a
+    // pull leaves the member as it is, and a push of a longer member only
+    // adds the new end (one change of the field, the rest where it was).
+    // A character the code page lacks, set by the program, reads as "?"
+    // and is shown so by the next push.
+    void UnchangedFieldIsNotReadAgain()
+    {
+        CFixtureDlg dlg;
+        RunModal(dlg, [&] {
+            CEdit* pEdit = dlg.Edit(IDC_TEXT);
+            pEdit->SetWindowText(QString::fromUtf8("中") + QString(100000, u'1'));
+            dlg.UpdateData(true);
+            const std::string strRead = "?" + std::string(100000, '1');
+            QVERIFY(dlg.m_strText == strRead);
+            const char* pRead = dlg.m_strText.data();
+            dlg.UpdateData(true);
+            QCOMPARE(static_cast<const void*>(dlg.m_strText.data()), static_cast<const void*>(pRead));
+            QVERIFY(dlg.m_strText == strRead);
+            QCOMPARE(pEdit->GetWindowText().front(), QChar(u'中'));
+
+            dlg.UpdateData(false);
+            QVERIFY(AfxIsSameText(pEdit->GetWindowText(), strRead));
+            const uint64_t nChanges = pEdit->GetChangeCount();
+            dlg.UpdateData(false);
+            QCOMPARE(pEdit->GetChangeCount(), nChanges);
+            pEdit->SetSel(3, 5);
+            dlg.m_strText += "25";
+            dlg.UpdateData(false);
+            QCOMPARE(pEdit->GetChangeCount(), nChanges + 1);
+            QVERIFY(AfxIsSameText(pEdit->GetWindowText(), strRead + "25"));
+            dlg.UpdateData(true);
+            QVERIFY(dlg.m_strText == strRead + "25");
+        });
+    }
+
     void EndDialogInInitDialogEndsBeforeShowing()
     {
         class CQuickDlg : public CFixtureDlg

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QAccessible>
+#include <QInputMethodEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -103,6 +105,69 @@ private slots:
         QCOMPARE(nChanges, 2);
         pEdit->SetWindowText(AfxToQString("7"));
         QCOMPARE(nChanges, 3);
+    }
+
+    // The change count moves with every change of the text, by the user or
+    // the program, and only then: the data exchange reads a field again
+    // only when it has moved. "ime" commits a text as an input method does,
+    // "preedit" only composes one; "reader" is a screen reader's edit.
+    void ChangeCountMovesWithTheText_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("typing") << "" << "\"5" << true;
+        QTest::newRow("typing over the same character") << "Shift+Left" << "\"3" << true;
+        QTest::newRow("Backspace") << "" << "Backspace" << true;
+        QTest::newRow("Delete") << "Left" << "Del" << true;
+        QTest::newRow("paste") << "" << "Ctrl+V" << true;
+        QTest::newRow("cut") << "Shift+Left" << "Ctrl+X" << true;
+        QTest::newRow("undo") << "\"5" << "Ctrl+Z" << true;
+        QTest::newRow("undo of the undo") << "\"5 Ctrl+Z" << "Ctrl+Z" << true;
+        QTest::newRow("input method commit") << "" << "ime" << true;
+        QTest::newRow("screen reader") << "" << "reader" << true;
+        QTest::newRow("set by the program") << "" << "set" << true;
+        QTest::newRow("appended by the program") << "" << "append" << true;
+        QTest::newRow("caret and selection keys") << "" << "Left Home Shift+End Ctrl+A Right" << false;
+        QTest::newRow("copy") << "Ctrl+A" << "Ctrl+C" << false;
+        QTest::newRow("input method composing") << "" << "preedit" << false;
+        QTest::newRow("Backspace at the start") << "Home" << "Backspace" << false;
+        QTest::newRow("Delete at the end") << "" << "Del" << false;
+        QTest::newRow("cut of nothing") << "" << "Ctrl+X" << false;
+        QTest::newRow("undo of nothing") << "" << "Ctrl+Z" << false;
+    }
+
+    void ChangeCountMovesWithTheText()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, steps);
+        QFETCH(bool, changed);
+        auto pEdit = MakeEdit(ES_LEFT);
+        QApplication::clipboard()->setText("7");
+        SetState(*pEdit, "123|");
+        PlayKeys(pEdit.get(), setup);
+        int nCalls = 0;
+        pEdit->SetChangeHandler([&] { ++nCalls; });
+        const uint64_t nBefore = pEdit->GetChangeCount();
+        for (const QString& strStep : steps.split(u' '))
+            if (strStep == "ime" || strStep == "preedit")
+            {
+                QInputMethodEvent event(strStep == "preedit" ? QString("9") : QString(), {});
+                if (strStep == "ime")
+                    event.setCommitString("9");
+                QApplication::sendEvent(pEdit.get(), &event);
+            }
+            else if (strStep == "reader")
+                QAccessible::queryAccessibleInterface(pEdit.get())->editableTextInterface()->insertText(0, "8");
+            else if (strStep == "set")
+                pEdit->SetWindowText("123");
+            else if (strStep == "append")
+                pEdit->AppendWindowText("4");
+            else
+                PlayKeys(pEdit.get(), strStep);
+        QCOMPARE(pEdit->GetChangeCount() != nBefore, changed);
+        // One count for each call of the change handler.
+        QCOMPARE(pEdit->GetChangeCount() - nBefore, static_cast<uint64_t>(nCalls));
     }
 
     // The owner's extra command: the last menu item, after a separator, with
