@@ -50,6 +50,10 @@ namespace Tape
 {
 // How many entries the tape keeps: the newest ones.
 constexpr int kLength = 1000;
+// And how many bytes of them, at most, in its file and its memory (always
+// the newest entry): "=" again and again on a field of ten million digits
+// would otherwise keep thousands of megabytes.
+constexpr long long kBytes = 64LL << 20;
 
 // The operation's word in the tape's file and CSV ("add" … "power"), and
 // its key's caption in the entry's text ("+", "-", "×", "÷", "Root", "Pow",

@@ -199,6 +199,16 @@ void CTapeDlg::AddRows(std::vector<ROW> rows)
         m_rows.push_back(std::move(row));
     }
     pList->AddLines(lines);
+    // An open window keeps what the tape keeps: the newest entries.
+    if (m_rows.size() > static_cast<size_t>(Tape::kLength))
+    {
+        const int nOld = static_cast<int>(m_rows.size()) - Tape::kLength;
+        m_rows.erase(m_rows.begin(), m_rows.begin() + nOld);
+        QList<int> oldRows;
+        for (int n = 0; n < nOld; ++n)
+            oldRows.append(n);
+        pList->RemoveRows(oldRows);
+    }
     // The newest in view, and the one Enter recalls.
     pList->SelectOnly(pList->count() - 1);
     ShowNotice();

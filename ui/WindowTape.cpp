@@ -17,7 +17,7 @@ CLineStore& CWindowTape::Store()
     if (!m_pStore)
     {
         m_pStore = std::make_unique<CLineStore>(TapeLines::Folder(), TapeLines::FileName(), TapeLines::Format(),
-                                                Tape::kLength);
+                                                Tape::kLength, Tape::kBytes);
         // Kept for the tape window, which may open after the report came.
         QObject::connect(m_pStore.get(), &CLineStore::Reported, m_pStore.get(),
                          [this](const LINE_FILE_REPORT& report) { m_lastReport = report; });

@@ -86,9 +86,9 @@ bool LinkOrCopy(const QString& strFrom, const QString& strTo, QString& strError)
 }
 } // namespace
 
-CLineFile::CLineFile(QString strFolder, QString strName, LINE_FORMAT format, int nKeep)
+CLineFile::CLineFile(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, qsizetype nKeepBytes)
     : m_strFolder(std::move(strFolder)), m_strName(std::move(strName)), m_format(std::move(format)),
-      m_nKeep(nKeep > 0 ? nKeep : 1)
+      m_nKeep(nKeep > 0 ? nKeep : 1), m_nKeepBytes(std::clamp<qsizetype>(nKeepBytes, 1, kAnyBytes))
 {
 }
 
@@ -109,13 +109,24 @@ void CLineFile::Append(const QByteArray& strLine)
     if (!m_bOpen)
         Open();
     m_lines.append(strLine);
-    if (m_lines.size() > m_nKeep)
-        m_lines.removeFirst();
+    m_nLineBytes += strLine.size() + 1;
+    while (m_lines.size() > 1 && (m_lines.size() > m_nKeep || m_nLineBytes > m_nKeepBytes))
+        m_nLineBytes -= m_lines.takeFirst().size() + 1;
     if (m_report.bMemoryOnly)
         return;
     const CTurn turn(Path() + QStringLiteral(".lock"));
-    if (WriteLine(strLine) && ++m_nFileLines > m_nKeep + (m_nKeep + 9) / 10)
+    if (!WriteLine(strLine))
+        return;
+    ++m_nFileLines;
+    m_nFileBytes += strLine.size() + 1;
+    if (OverBudget())
         Trim();
+}
+
+bool CLineFile::OverBudget() const
+{
+    return m_nFileLines > m_nKeep + (m_nKeep + 9) / 10 ||
+           (m_nFileLines > 1 && m_nFileBytes > m_nKeepBytes + (m_nKeepBytes + 9) / 10);
 }
 
 void CLineFile::Clear()
@@ -123,11 +134,12 @@ void CLineFile::Clear()
     if (!m_bOpen)
         Open();
     m_lines.clear();
+    m_nLineBytes = 0;
     if (m_report.bMemoryOnly)
         return;
     const CTurn turn(Path() + QStringLiteral(".lock"));
     if (Rewrite(m_format.header))
-        m_nFileLines = 0;
+        m_nFileLines = m_nFileBytes = 0;
 }
 
 namespace
@@ -148,7 +160,8 @@ void CLineFile::Remove(const QList<QByteArray>& lines)
     if (!m_bOpen)
         Open();
     for (const QByteArray& line : lines)
-        TakeNewest(m_lines, line);
+        if (TakeNewest(m_lines, line))
+            m_nLineBytes -= line.size() + 1;
     if (m_report.bMemoryOnly)
         return;
     const CTurn turn(Path() + QStringLiteral(".lock"));
@@ -167,7 +180,10 @@ void CLineFile::Remove(const QList<QByteArray>& lines)
     for (const QByteArray& line : fileLines)
         bytes += line + '\n';
     if (Rewrite(bytes))
+    {
         m_nFileLines = fileLines.size();
+        m_nFileBytes = bytes.size() - m_format.header.size();
+    }
 }
 
 void CLineFile::Open()
@@ -271,6 +287,7 @@ bool CLineFile::WriteLine(const QByteArray& strLine)
             if (m_report.bMemoryOnly)
                 return false;
             m_nFileLines = valid.count('\n') - (valid.isEmpty() ? 0 : 1);
+            m_nFileBytes = valid.isEmpty() ? 0 : valid.size() - (valid.indexOf('\n') + 1);
             return WriteLine(strLine);
         }
     }
@@ -297,29 +314,41 @@ bool CLineFile::Trim()
     const QByteArray valid = ReadAndMend();
     if (m_report.bMemoryOnly)
         return false;
-    const qsizetype nHeaderEnd = valid.indexOf('\n') + 1;
-    qsizetype nStart = valid.size();
-    for (qsizetype n = 0; n < m_nKeep && nStart > nHeaderEnd; ++n)
-        nStart = valid.lastIndexOf('\n', nStart - 2) + 1;
     QByteArray bytes = m_format.header;
-    bytes += QByteArrayView(valid).sliced(nStart);
+    bytes += QByteArrayView(valid).sliced(StartOfKept(valid));
     if (!Rewrite(bytes))
         return false;
     m_nFileLines = bytes.count('\n') - 1;
+    m_nFileBytes = bytes.size() - m_format.header.size();
     return true;
+}
+
+qsizetype CLineFile::StartOfKept(const QByteArray& validPart) const
+{
+    const qsizetype nHeaderEnd = validPart.indexOf('\n') + 1;
+    qsizetype nStart = validPart.size();
+    for (qsizetype n = 0; n < m_nKeep && nStart > nHeaderEnd; ++n)
+    {
+        const qsizetype nLineStart = validPart.lastIndexOf('\n', nStart - 2) + 1;
+        if (n > 0 && validPart.size() - nLineStart > m_nKeepBytes)
+            break;
+        nStart = nLineStart;
+    }
+    return nStart;
 }
 
 void CLineFile::SplitLines(const QByteArray& validPart)
 {
     m_lines.clear();
-    m_nFileLines = 0;
+    m_nFileLines = m_nFileBytes = 0;
+    m_nLineBytes = 0;
     if (validPart.isEmpty())
         return;
     const qsizetype nHeaderEnd = validPart.indexOf('\n') + 1;
     m_nFileLines = validPart.count('\n') - 1;
-    qsizetype nStart = validPart.size();
-    for (qsizetype n = 0; n < m_nKeep && nStart > nHeaderEnd; ++n)
-        nStart = validPart.lastIndexOf('\n', nStart - 2) + 1;
+    m_nFileBytes = validPart.size() - nHeaderEnd;
+    qsizetype nStart = StartOfKept(validPart);
+    m_nLineBytes = validPart.size() - nStart;
     for (qsizetype nEnd; nStart < validPart.size(); nStart = nEnd + 1)
     {
         nEnd = validPart.indexOf('\n', nStart);

@@ -12,7 +12,11 @@
 //   moment leaves every line before the one being written, and that one at
 //   most cut short; the file itself is never lost.
 // - Past the newest nKeep lines and a tenth more, the newest nKeep are
-//   written to a new file that is renamed over the old one.
+//   written to a new file that is renamed over the old one. Lines are kept
+//   by their bytes too: of the newest nKeep, only as many as fit in
+//   nKeepBytes (and always the newest one), so that lines of many megabytes
+//   fill neither the disk nor the memory; the file is trimmed past a tenth
+//   more of those as well.
 // - On first use, a rest the format does not read (damaged, cut short, of a
 //   newer version) is kept aside: the whole file is given a second name
 //   beside it (the ".kept-" name in the report) and the valid part is
@@ -25,6 +29,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -74,7 +79,9 @@ struct LINE_FILE_REPORT
 class CLineFile
 {
 public:
-    CLineFile(QString strFolder, QString strName, LINE_FORMAT format, int nKeep);
+    static constexpr qsizetype kAnyBytes = std::numeric_limits<qsizetype>::max() / 2;
+
+    CLineFile(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, qsizetype nKeepBytes = kAnyBytes);
 
     // The newest nKeep lines (no line feeds), oldest first: the file's at
     // the first call, which reads and mends it, and those appended since.
@@ -102,14 +109,20 @@ private:
     bool WriteLine(const QByteArray& strLine);
     bool Trim();
     void SplitLines(const QByteArray& validPart);
+    // Where the lines to keep of a valid part begin (see above).
+    qsizetype StartOfKept(const QByteArray& validPart) const;
+    bool OverBudget() const;
     void FallBackToMemory(LINE_FILE_REPORT::Failure failure, const QString& strPath, const QString& strError);
 
     QString m_strFolder;
     QString m_strName;
     LINE_FORMAT m_format;
     qsizetype m_nKeep;
+    qsizetype m_nKeepBytes;
     bool m_bOpen = false;
     QList<QByteArray> m_lines;  // the newest m_nKeep
     qsizetype m_nFileLines = 0; // how many the file holds past its header
+    qsizetype m_nFileBytes = 0; // and their bytes, line feeds included
+    qsizetype m_nLineBytes = 0; // the bytes of m_lines, a line feed each
     LINE_FILE_REPORT m_report;
 };

@@ -6,9 +6,10 @@
 #include <QAbstractEventDispatcher>
 #include <QDir>
 
-CLineStore::CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, QObject* pParent)
-    : QObject(pParent),
-      m_pFile(std::make_unique<CLineFile>(std::move(strFolder), std::move(strName), std::move(format), nKeep))
+CLineStore::CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, qsizetype nKeepBytes,
+                       QObject* pParent)
+    : QObject(pParent), m_pFile(std::make_unique<CLineFile>(std::move(strFolder), std::move(strName), std::move(format),
+                                                            nKeep, nKeepBytes))
 {
 }
 

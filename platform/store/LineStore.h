@@ -33,7 +33,8 @@ class CLineStore : public QObject
     Q_OBJECT
 
 public:
-    CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep, QObject* pParent = nullptr);
+    CLineStore(QString strFolder, QString strName, LINE_FORMAT format, int nKeep,
+               qsizetype nKeepBytes = CLineFile::kAnyBytes, QObject* pParent = nullptr);
     ~CLineStore() override;
 
     // Appends the line that makeLine() returns; it runs on the store's

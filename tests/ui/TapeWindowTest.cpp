@@ -153,6 +153,27 @@ private slots:
         qputenv("XDG_STATE_HOME", m_pStateHome->path().toLocal8Bit());
     }
 
+    // A full tape open while entries come: the window keeps what the tape
+    // keeps, the newest, and drops the oldest.
+    void AFullTapeDropsItsOldest()
+    {
+        QList<CTapeEntry> entries;
+        for (int i = 0; i < Tape::kLength; ++i)
+            entries.append(i == 0 ? kRoot : kProduct);
+        WriteTape(FileOf(entries));
+        CVornicDlg dlg;
+        RunModal(dlg, [&] {
+            QListWidget* pList = OpenTape(dlg, Tape::kLength);
+            QVERIFY(pList);
+            QCOMPARE(pList->item(0)->text(), QStringLiteral("9 Root 2 = 3 ± 0"));
+            PlayKeys(dlg, "2 + 3 =");
+            QCOMPARE(pList->count(), Tape::kLength);
+            QCOMPARE(pList->item(0)->text(), QStringLiteral("12.5 ± 0.3 × 4 ± 0 = 50.0 ± 1.2"));
+            QCOMPARE(pList->item(Tape::kLength - 1)->text(), QStringLiteral("2 + 3 = 5 ± 0"));
+            QCOMPARE(pList->currentRow(), Tape::kLength - 1);
+        });
+    }
+
     // Oldest first, the newest selected; the system menu's item raises the
     // same window, and an entry recorded while it is open joins the end.
     void ListsTheEntriesAndTheNewOnes()

@@ -107,6 +107,34 @@ private slots:
         QCOMPARE(ReadAll(file.Path()), TapeLines::Header() + Lines(5, 15));
     }
 
+    // Lines are kept by their bytes too: of the newest, those that fit, and
+    // always the newest one; the file is trimmed a tenth past that, and the
+    // next run reads what fits. Lines 3 and 10 carry 256 KiB each.
+    void KeepsToTheBytesOfTheNewestLines()
+    {
+        QTemporaryDir dir;
+        const qsizetype nBudget = 1 << 18;
+        const auto line = [](long long i) { return TapeLines::Line(TapeLines::Numbered(i)); };
+        CLineFile file(dir.path(), kName, TapeLines::Format(), 1000, nBudget);
+        for (int i = 0; i < 3; ++i)
+            file.Append(line(i));
+        QCOMPARE(file.Lines(), Lines(0, 3).chopped(1).split('\n'));
+        file.Append(line(3));
+        QCOMPARE(file.Lines(), QList<QByteArray>{ line(3) });
+        QCOMPARE(ReadAll(file.Path()), TapeLines::Header() + Lines(0, 4));
+        for (int i = 4; i < 7; ++i)
+            file.Append(line(i));
+        QCOMPARE(file.Lines(), Lines(4, 7).chopped(1).split('\n'));
+        {
+            CLineFile again(dir.path(), kName, TapeLines::Format(), 1000, nBudget);
+            QCOMPARE(again.Lines(), Lines(4, 7).chopped(1).split('\n'));
+        }
+        file.Append(line(10));
+        QCOMPARE(ReadAll(file.Path()), TapeLines::Header() + Lines(10, 11));
+        QCOMPARE(file.Lines(), QList<QByteArray>{ line(10) });
+        QCOMPARE(Names(dir.path()), QStringList{ kName });
+    }
+
     // The newest of equal lines goes, the others keep their order, a line
     // another program added meanwhile stays, and one not there changes
     // nothing; a folder that cannot be written takes them out of memory.
