@@ -8,6 +8,9 @@
 // block of slots, and a slot is published by one store. The store's thread
 // runs the slots in order and hands each block it is done with back, to be
 // used again, so that a new block is allocated only while the queue grows.
+// A slot used again was read last on the store's thread, on another core:
+// the caller asks for the next slot's cache lines as it publishes one, so
+// that the next key does not wait on them.
 //
 // Sleeping and waking are the store's: the queue tells it whether the
 // thread may have gone to sleep (Sleeping), and the thread says so through
@@ -32,6 +35,15 @@ public:
     ~CWorkSlot() { Destroy(); }
 
     bool Empty() const { return !m_pDo; }
+
+    // On the calling thread, for the slot it fills next: asks for its
+    // cache lines now. The store's thread read them last, and making the
+    // work on lines another core holds waits on each of them.
+    void Prefetch() const
+    {
+        for (size_t n = 0; n < sizeof(*this); n += kCacheLine)
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + n, 1);
+    }
 
     // Makes a STORED from args here; work larger than the room is kept on
     // the heap.
@@ -62,6 +74,7 @@ private:
     // needs a wider alignment than a pointer's goes to the heap too.
     static constexpr size_t kRoom = 152;
     static constexpr size_t kAlign = alignof(void*);
+    static constexpr size_t kCacheLine = 64;
 
     enum class Op
     {
@@ -134,11 +147,16 @@ public:
                 return false;
             BLOCK* pDone = std::exchange(m_pHead, pNext);
             m_nHead = 0;
+            m_nHeadFilled = 0;
             pDone->nFilled.store(0, std::memory_order_relaxed);
             pDone->pNext.store(nullptr, std::memory_order_relaxed);
             delete m_pSpare.exchange(pDone, std::memory_order_acq_rel);
         }
-        if (m_nHead == m_pHead->nFilled.load(std::memory_order_seq_cst))
+        // The calling thread's count is read again only once the slots it
+        // gave are run: each read takes its cache line from the caller.
+        if (m_nHead == m_nHeadFilled)
+            m_nHeadFilled = m_pHead->nFilled.load(std::memory_order_seq_cst);
+        if (m_nHead == m_nHeadFilled)
             return false;
         m_pHead->aSlots[m_nHead++].Run(file);
         return true;
@@ -172,7 +190,12 @@ private:
         return m_pTail->aSlots[m_nTailFilled];
     }
     // A fence in Sleeping orders this before the look at the thread.
-    void Publish() { m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_release); }
+    void Publish()
+    {
+        m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_release);
+        if (m_nTailFilled < kSlots)
+            m_pTail->aSlots[m_nTailFilled].Prefetch();
+    }
 
     // The calling thread's.
     BLOCK* m_pTail;
@@ -183,4 +206,5 @@ private:
     // The store's thread's.
     alignas(64) BLOCK* m_pHead;
     int m_nHead = 0;
+    int m_nHeadFilled = 0; // as last read
 };
