@@ -4,15 +4,17 @@
 // Keys pressed on the headless calculator for the benchmarks, recording to
 // a recorder of the benchmark's choice: the core's benchmarks (KeyBench.cpp)
 // take the entry and let it go, the tape's (StoreBench.cpp) hand it to the
-// window's recorder and its line store. Each iteration presses one key on
-// the same prepared state; putting back a state that takes long is not
-// timed.
+// window's recorder and its line store. Each iteration presses one key, or
+// one burst of keys, on the same prepared state; putting back a state that
+// takes long is not timed.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSummary.h"
 #include "core/HeadlessCalculator.h"
 #include "core/Tape.h"
 #include "tools/KeySequence.h"
@@ -42,41 +44,73 @@ struct NO_PAUSE
     void operator()(RECORDER&) const
     {
     }
-    static constexpr bool kPauses = false;
 };
 
 // 1 . 5 ± . 1 × 2 ± . 0 5 =, the "=" alone, recording to a RECORDER made
-// for the run or to nobody, and pause(recorder) untimed after each key. The
-// state is put back in the timed loop, since it is short: both rows pay it
-// alike.
-template <typename RECORDER, typename PAUSE = NO_PAUSE>
-void EqualsOnKeyedTexts(benchmark::State& state, bool bRecording, PAUSE pause = {})
+// for the run or to nobody. The state is put back with each key, since it
+// is short: a row recording and one not pay it alike.
+template <typename RECORDER>
+class CKeyedEquals
 {
-    CNewestEntry first;
-    CHeadlessCalculator multiplying;
-    multiplying.SetTapeRecorder(&first); // so that the first pair is kept
-    multiplying.SetField(0, "1.5");
-    multiplying.SetField(1, "0.1");
-    multiplying.Press(KeyNamed("*"));
-    RECORDER tape;
-    CHeadlessCalculator calc;
-    if (bRecording)
-        calc.SetTapeRecorder(&tape);
-    const KEYDEF& equals = KeyNamed("=");
-    for (auto _ : state)
+public:
+    explicit CKeyedEquals(bool bRecording)
+    {
+        m_multiplying.SetTapeRecorder(&m_first); // so that the first pair is kept
+        m_multiplying.SetField(0, "1.5");
+        m_multiplying.SetField(1, "0.1");
+        m_multiplying.Press(KeyNamed("*"));
+        if (bRecording)
+            m_calc.SetTapeRecorder(&m_tape);
+    }
+
+    RECORDER& Tape() { return m_tape; }
+
+    void Press()
     {
         // Back to 1.5 ± 0.1 ×: the registers and two empty texts.
-        calc = multiplying;
-        calc.SetField(0, "2");
-        calc.SetField(1, ".05");
-        calc.Press(equals);
-        benchmark::DoNotOptimize(calc.GetField(1));
-        if constexpr (PAUSE::kPauses)
-        {
-            state.PauseTiming();
-            pause(tape);
-            state.ResumeTiming();
-        }
+        m_calc = m_multiplying;
+        m_calc.SetField(0, "2");
+        m_calc.SetField(1, ".05");
+        m_calc.Press(m_equals);
+        benchmark::DoNotOptimize(m_calc.GetField(1));
+    }
+
+private:
+    CNewestEntry m_first;
+    CHeadlessCalculator m_multiplying;
+    RECORDER m_tape;
+    CHeadlessCalculator m_calc;
+    const KEYDEF& m_equals = KeyNamed("=");
+};
+
+// The keyed "=" back to back, one an iteration.
+template <typename RECORDER>
+void EqualsOnKeyedTexts(benchmark::State& state, bool bRecording)
+{
+    CKeyedEquals<RECORDER> keys(bRecording);
+    for (auto _ : state)
+        keys.Press();
+}
+
+// The keyed "=" in bursts of nKeys back to back, one burst an iteration,
+// and pause(recorder) untimed after each. The burst is timed here, for a
+// benchmark registered with UseManualTime: the benchmark's own pause would
+// time a read of the process's CPU clock with each burst, a call to the
+// system that would weigh on both rows alike and hide part of what
+// recording costs. The figure is that of one key (SetItemsPerIteration).
+template <typename RECORDER, typename PAUSE>
+void EqualsInBursts(benchmark::State& state, bool bRecording, int nKeys, PAUSE pause)
+{
+    CKeyedEquals<RECORDER> keys(bRecording);
+    SetItemsPerIteration(state, static_cast<size_t>(nKeys));
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < nKeys; ++i)
+            keys.Press();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        pause(keys.Tape());
     }
 }
 

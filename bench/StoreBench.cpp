@@ -45,33 +45,29 @@ constexpr double kMaxRecordingRatio = 1.1;
 // last line and sleep.
 constexpr int kPausedKeys = 1000;
 constexpr auto kIdle = std::chrono::milliseconds(1);
-// Keys back to back come far faster than the store writes them, so that
-// the queue grows: a fixed count keeps it to a few megabytes.
-constexpr int kKeysInARow = 20000;
+// Keys back to back, as a fast typist's or a held key's come before the
+// loop is idle, and then a pause: the queue is drained between two bursts,
+// so that its blocks are used again, and a burst stays within one.
+constexpr int kKeysInABurst = 32;
+constexpr int kBursts = 400;
 // A 10 MB entry's line takes the store longer than the key: a few of them.
 constexpr int kFieldKeys = 10;
 constexpr int kFieldRepetitions = 3;
 
 // The window's thread between two keys: its event loop waits for the next
-// event, and the store's thread writes what the key queued and sleeps. For
-// a 10 MB entry, whose line takes longer, the loop waits until the store
-// says it is done.
+// event, and the store's thread, woken as the loop is about to wait, writes
+// what the keys queued and sleeps. The loop waits until the store says it is
+// done (a look at the lines, queued after them), and then a while more.
 struct IDLE_LOOP
 {
-    bool bUntilWritten = false;
-    static constexpr bool kPauses = true;
-
     void operator()(CWindowTape& tape) const
     {
         QEventLoop loop;
-        if (bUntilWritten)
-        {
-            const QMetaObject::Connection loaded =
-                QObject::connect(&tape.Store(), &CLineStore::Loaded, &loop, &QEventLoop::quit);
-            tape.Store().Load();
-            loop.exec();
-            QObject::disconnect(loaded);
-        }
+        const QMetaObject::Connection loaded =
+            QObject::connect(&tape.Store(), &CLineStore::Loaded, &loop, &QEventLoop::quit);
+        tape.Store().Load();
+        loop.exec();
+        QObject::disconnect(loaded);
         QTimer::singleShot(kIdle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
@@ -98,21 +94,22 @@ public:
 
 // "=" on keyed texts recording to the window's tape, or to nobody, inside
 // the event loop as the window's keys are: what the key itself pays, since
-// the store's thread is woken once the loop is idle. The keys come back to
-// back, faster than the store writes them, so that its queue grows.
+// the store's thread is woken once the loop is idle. The keys come in
+// bursts, and between two the loop is idle, the store writes the lines and
+// sleeps, as between a user's keys; the row that does not record runs the
+// same pattern, its store looking at the lines.
 void KeyEquals(benchmark::State& state, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording);
+    KeyPress::EqualsInBursts<CRunningTape>(state, bRecording, kKeysInABurst, IDLE_LOOP{});
 }
 
-// The same keys as a person types them, each after a pause in which the
-// loop is idle and the store's thread writes the last line and sleeps: the
-// key runs on colder caches, and more so where the store's thread ran.
+// The same keys as a person types them, each after a pause: the key runs
+// on colder caches, and more so where the store's thread ran.
 void KeyEqualsAfterAPause(benchmark::State& state, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::EqualsOnKeyedTexts<CRunningTape>(state, bRecording, IDLE_LOOP{});
+    KeyPress::EqualsInBursts<CRunningTape>(state, bRecording, 1, IDLE_LOOP{});
 }
 
 // Waking a thread that sleeps on a condition variable: what the window's
@@ -153,7 +150,7 @@ void WakeASleepingThread(benchmark::State& state)
 void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, const KEYDEF* pKey, bool bRecording)
 {
     const CStateHome home;
-    KeyPress::PressOnScenario<CRunningTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{ true });
+    KeyPress::PressOnScenario<CRunningTape>(state, pScenario, pKey, true, bRecording, IDLE_LOOP{});
 }
 
 // The keys that complete an operation on keyed texts and on a 10 MB field,
@@ -162,13 +159,20 @@ void KeyOnField(benchmark::State& state, const KeyPress::SCENARIO* pScenario, co
 // it has when a person presses them.
 void RegisterKeys(CBenchSummary& summary)
 {
-    benchmark::RegisterBenchmark("tape key = on keyed texts", KeyEquals, false)->Iterations(kKeysInARow);
-    benchmark::RegisterBenchmark("tape key = on keyed texts, recording", KeyEquals, true)->Iterations(kKeysInARow);
+    for (const bool bRecording : { false, true })
+    {
+        const char* pszRecording = bRecording ? ", recording" : "";
+        benchmark::RegisterBenchmark((std::string("tape key = on keyed texts") + pszRecording).c_str(), KeyEquals,
+                                     bRecording)
+            ->UseManualTime()
+            ->Iterations(kBursts);
+        benchmark::RegisterBenchmark((std::string("tape key = after a pause") + pszRecording).c_str(),
+                                     KeyEqualsAfterAPause, bRecording)
+            ->UseManualTime()
+            ->Iterations(kPausedKeys);
+    }
     summary.AddRatio("tape key = recording / not, keyed texts", "tape key = on keyed texts, recording",
                      "tape key = on keyed texts", kMaxRecordingRatio);
-    benchmark::RegisterBenchmark("tape key = after a pause", KeyEqualsAfterAPause, false)->Iterations(kPausedKeys);
-    benchmark::RegisterBenchmark("tape key = after a pause, recording", KeyEqualsAfterAPause, true)
-        ->Iterations(kPausedKeys);
     summary.AddFigure("tape key = recording / not, after a pause", "tape key = after a pause, recording",
                       "tape key = after a pause");
     benchmark::RegisterBenchmark("tape wake of the sleeping store", WakeASleepingThread)->Iterations(kPausedKeys);

@@ -7,7 +7,11 @@
 // steady state, allocates nothing: the work is built in place in a slot of a
 // block of slots, and a slot is published by one store. The store's thread
 // runs the slots in order and hands each block it is done with back, to be
-// used again, so that a new block is allocated only while the queue grows.
+// used again, so that a new block is allocated only while the queue grows
+// past what it was.
+// A slot used again was read last on the store's thread, on another core:
+// the caller asks for the next slot's cache lines as it publishes one, so
+// that the next key does not wait on them.
 //
 // Sleeping and waking are the store's: the queue tells it whether the
 // thread may have gone to sleep (Sleeping), and the thread says so through
@@ -32,6 +36,15 @@ public:
     ~CWorkSlot() { Destroy(); }
 
     bool Empty() const { return !m_pDo; }
+
+    // On the calling thread, for the slot it fills next: asks for its
+    // cache lines now. The store's thread read them last, and making the
+    // work on lines another core holds waits on each of them.
+    void Prefetch() const
+    {
+        for (size_t n = 0; n < sizeof(*this); n += kCacheLine)
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + n, 1);
+    }
 
     // Makes a STORED from args here; work larger than the room is kept on
     // the heap.
@@ -62,6 +75,7 @@ private:
     // needs a wider alignment than a pointer's goes to the heap too.
     static constexpr size_t kRoom = 152;
     static constexpr size_t kAlign = alignof(void*);
+    static constexpr size_t kCacheLine = 64;
 
     enum class Op
     {
@@ -101,7 +115,8 @@ public:
     {
         while (m_pHead)
             delete std::exchange(m_pHead, m_pHead->pNext.load(std::memory_order_acquire));
-        delete m_pSpare.load(std::memory_order_acquire);
+        for (std::atomic<BLOCK*>& spare : m_aSpares)
+            delete spare.load(std::memory_order_acquire);
     }
 
     // On the calling thread: queues a STORED made from args.
@@ -134,11 +149,16 @@ public:
                 return false;
             BLOCK* pDone = std::exchange(m_pHead, pNext);
             m_nHead = 0;
+            m_nHeadFilled = 0;
             pDone->nFilled.store(0, std::memory_order_relaxed);
             pDone->pNext.store(nullptr, std::memory_order_relaxed);
-            delete m_pSpare.exchange(pDone, std::memory_order_acq_rel);
+            KeepSpare(pDone);
         }
-        if (m_nHead == m_pHead->nFilled.load(std::memory_order_seq_cst))
+        // The calling thread's count is read again only once the slots it
+        // gave are run: each read takes its cache line from the caller.
+        if (m_nHead == m_nHeadFilled)
+            m_nHeadFilled = m_pHead->nFilled.load(std::memory_order_seq_cst);
+        if (m_nHead == m_nHeadFilled)
             return false;
         m_pHead->aSlots[m_nHead++].Run(file);
         return true;
@@ -150,6 +170,10 @@ public:
 
 private:
     static constexpr int kSlots = 64;
+    // Blocks kept for use again: a queue that grew by a few blocks, as a
+    // burst of keys faster than the disk makes it, allocates nothing more
+    // once drained.
+    static constexpr int kSpares = 4;
 
     struct BLOCK
     {
@@ -162,7 +186,7 @@ private:
     {
         if (m_nTailFilled == kSlots)
         {
-            BLOCK* pBlock = m_pSpare.exchange(nullptr, std::memory_order_acq_rel);
+            BLOCK* pBlock = TakeSpare();
             if (!pBlock)
                 pBlock = new BLOCK;
             m_pTail->pNext.store(pBlock, std::memory_order_release);
@@ -171,16 +195,42 @@ private:
         }
         return m_pTail->aSlots[m_nTailFilled];
     }
+    // On the calling thread; only it empties a spare's place, only the
+    // store's thread fills an empty one.
+    BLOCK* TakeSpare()
+    {
+        for (std::atomic<BLOCK*>& spare : m_aSpares)
+            if (spare.load(std::memory_order_relaxed))
+                return spare.exchange(nullptr, std::memory_order_acq_rel);
+        return nullptr;
+    }
+    // On the store's thread, with a block it is done with.
+    void KeepSpare(BLOCK* pBlock)
+    {
+        for (std::atomic<BLOCK*>& spare : m_aSpares)
+        {
+            BLOCK* pEmpty = nullptr;
+            if (spare.compare_exchange_strong(pEmpty, pBlock, std::memory_order_acq_rel))
+                return;
+        }
+        delete pBlock;
+    }
     // A fence in Sleeping orders this before the look at the thread.
-    void Publish() { m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_release); }
+    void Publish()
+    {
+        m_pTail->nFilled.store(++m_nTailFilled, std::memory_order_release);
+        if (m_nTailFilled < kSlots)
+            m_pTail->aSlots[m_nTailFilled].Prefetch();
+    }
 
     // The calling thread's.
     BLOCK* m_pTail;
     int m_nTailFilled = 0;
     // Each on a cache line of its own, since the two threads write them.
     alignas(64) std::atomic<bool> m_bSleeping{ false };
-    alignas(64) std::atomic<BLOCK*> m_pSpare{ nullptr };
+    alignas(64) std::atomic<BLOCK*> m_aSpares[kSpares]{};
     // The store's thread's.
     alignas(64) BLOCK* m_pHead;
     int m_nHead = 0;
+    int m_nHeadFilled = 0; // as last read
 };

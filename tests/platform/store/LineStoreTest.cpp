@@ -7,6 +7,7 @@
 #include <atomic>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -251,6 +252,46 @@ private slots:
         QCOMPARE(reports[0].nRest, int(TapeRest::Damaged));
         QVERIFY(QFile::exists(reports[0].strKeptPath));
         QVERIFY(!reports[0].bMemoryOnly);
+    }
+
+    // The queue alone, its thread's side run here: grown by many blocks
+    // and drained, grown again past the blocks it keeps, each time every
+    // piece of work run once, in order; work left queued is dropped with
+    // the queue, never run.
+    void QueueRunsInOrderThroughBlocksUsedAgain()
+    {
+        QTemporaryDir dir;
+        CLineFile file(dir.path(), kName, TapeLines::Format(), 10);
+        std::vector<int> ran;
+        struct NOTE
+        {
+            std::vector<int>* pRan;
+            int n;
+            std::string strHeld; // on the heap, for the sanitizers to see a loss
+            void operator()(CLineFile&) const { pRan->push_back(n); }
+        };
+        int nNext = 0;
+        std::vector<int> expected;
+        {
+            CWorkQueue queue;
+            for (const int nCount : { 64, 1, 700, 130, 63, 1000 })
+            {
+                for (int i = 0; i < nCount; ++i, ++nNext)
+                {
+                    queue.Emplace<NOTE>(&ran, nNext, std::string(40, 'x'));
+                    expected.push_back(nNext);
+                }
+                while (queue.RunNext(file))
+                {
+                }
+                QCOMPARE(ran, expected);
+            }
+            for (int i = 0; i < 200; ++i)
+                queue.Emplace<NOTE>(&ran, -1, std::string(40, 'x'));
+            QVERIFY(queue.RunNext(file));
+            expected.push_back(-1);
+        }
+        QCOMPARE(ran, expected);
     }
 
     void StateHomeFollowsXdg_data()
