@@ -18,8 +18,24 @@ others=$(x11_count_others)
 
 # Alt+Space is openbox's: its menu opens, ours does not, and Esc closes it
 # without reaching the window.
-xdotool key alt+space
-x11_until x11_others_are $((others + 1)) || x11_fail "Alt+Space opened no window menu of openbox"
+# On a loaded machine openbox may take in the window, or grab its keys,
+# a moment after the window shows: a key it missed is pressed again, up
+# to five times two seconds apart.
+x11_until x11_active_is "$x11_main" || x11_fail "openbox did not make the window its active one"
+menu_opened() {
+    i=0
+    while [ $i -lt 20 ]; do
+        x11_others_are $((others + 1)) && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+tries=0
+until xdotool key alt+space && menu_opened; do
+    tries=$((tries + 1))
+    [ $tries -lt 5 ] || x11_fail "Alt+Space opened no window menu of openbox"
+done
 x11_has_windows 1 || x11_fail "Alt+Space reached the program under openbox"
 xdotool key Escape
 x11_until x11_others_are "$others" || x11_fail "Esc did not close openbox's window menu"

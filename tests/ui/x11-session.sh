@@ -167,6 +167,14 @@ x11_focus_is() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(printf '%d' "$1")" ]
 }
 
+# Whether the window manager holds $1 for the active window: its own key
+# bindings (openbox's Alt+Space) act on that one, which it may learn of a
+# moment after the window took the focus.
+x11_active_is() {
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p')
+    [ -n "$active" ] && [ "$(printf '%d' "$active")" = "$(printf '%d' "$1")" ]
+}
+
 x11_primary_is() {
     [ "$(timeout 5 xclip -o -selection primary 2>/dev/null || true)" = "$1" ]
 }
