@@ -100,6 +100,8 @@ void CDialog::OnWindowGone(CDialogWindow* pWnd)
         return;
     m_pWnd = nullptr;
     m_pSysMenu.reset();
+    // The fields went with the window; a new window's may sit where they were.
+    m_exchanged.clear();
 }
 
 void CDialog::MoveBeside(const CDialog& other)
@@ -158,9 +160,7 @@ INT_PTR CDialog::DoModal()
     const int nResult = m_bEnded ? m_nModalResult : wnd.exec();
     AfxRestoreFocus(pOwnerAlive);
 
-    m_pWnd = nullptr;
-    m_exchanged.clear();
-    m_pSysMenu.reset();
+    OnWindowGone(&wnd);
     m_hIconBig = m_hIconSmall = nullptr;
     return nResult;
 }
