@@ -217,20 +217,18 @@ void CTapeDlg::AddRows(std::vector<ROW> rows)
 void CTapeDlg::ShowNotice()
 {
     const LINE_FILE_REPORT& report = m_tape.LastReport();
+    // The string nID with its "%s" filled in.
+    const auto filled = [](UINT nID, const QString& strArg) {
+        std::string str = AfxLoadString(nID);
+        if (const size_t n = str.find("%s"); n != std::string::npos)
+            str.replace(n, 2, strArg.toStdString());
+        return str;
+    };
     std::string strNotice;
     if (report.bMemoryOnly)
-    {
-        strNotice = AfxLoadString(IDS_TAPE_MEMORY_ONLY);
-        const QString strWhy = report.strFailedPath + QStringLiteral(": ") + report.strError;
-        if (const size_t n = strNotice.find("%s"); n != std::string::npos)
-            strNotice.replace(n, 2, strWhy.toStdString());
-    }
+        strNotice = filled(IDS_TAPE_MEMORY_ONLY, report.strFailedPath + QStringLiteral(": ") + report.strError);
     else if (!report.strKeptPath.isEmpty())
-    {
-        strNotice = AfxLoadString(IDS_TAPE_KEPT);
-        if (const size_t n = strNotice.find("%s"); n != std::string::npos)
-            strNotice.replace(n, 2, report.strKeptPath.toStdString());
-    }
+        strNotice = filled(IDS_TAPE_KEPT, report.strKeptPath);
     else if (!m_bLoading && m_rows.empty())
         strNotice = AfxLoadString(IDS_TAPE_EMPTY);
     SetDlgItemText(IDC_TAPE_NOTICE, strNotice);
