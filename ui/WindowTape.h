@@ -2,12 +2,15 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // CWindowTape: the calculator window's tape recorder. Each entry the engine
-// completes is queued on the tape's line store (TapeLines.h), whose thread
+// completes goes to the tape's line store (TapeLines.h), whose thread
 // writes its line, so that a key never waits on the disk nor formats a long
-// text. Nothing is made, read or written before the first entry or the
-// first look at the tape: start-up stays as it is.
+// text. A key only moves its entry into a row of a few the recorder keeps;
+// the store takes them once the window's loop is idle, after the key. Nothing
+// is made, read or written before the first entry or the first look at the
+// tape: start-up stays as it is.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -32,6 +35,15 @@ public:
     const LINE_FILE_REPORT& LastReport() const { return m_lastReport; }
 
 private:
+    // Entries held back until the window's loop is idle: more than a fast
+    // typist's keys between two idle moments; a loop that is never idle
+    // hands them over as the row fills.
+    static constexpr int kHeldBack = 64;
+
+    void HandOver();
+
+    std::unique_ptr<std::array<CTapeEntry, kHeldBack>> m_pHeldBack; // made with the store
+    int m_nHeldBack = 0;
     std::unique_ptr<CLineStore> m_pStore;
     std::function<void(const CTapeEntry&)> m_listener;
     LINE_FILE_REPORT m_lastReport;

@@ -17,6 +17,7 @@ CLineStore::~CLineStore()
 {
     if (!m_pThread)
         return;
+    HandOver();
     {
         const std::lock_guard lock(m_mutex);
         m_bStop = true;
@@ -39,20 +40,38 @@ void CLineStore::StartThread()
     }
 }
 
+bool CLineStore::CallerInLoop()
+{
+    if (!m_pQueue)
+        StartThread();
+    return m_pCaller && m_pCaller->loopLevel() > 0;
+}
+
+void CLineStore::HandOver()
+{
+    // Its appends come back here, and find nothing more held back.
+    if (std::exchange(m_bHeldBack, false) && m_handOver)
+        m_handOver();
+}
+
 void CLineStore::WakeNowOrWhenIdle()
 {
     // Outside an event loop nothing says when the caller is idle. Inside
     // one, the key that queued the work pays neither the look at the other
     // thread's flag nor the call that wakes it.
-    if (m_pCaller && m_pCaller->loopLevel() > 0)
-        m_bWakeWhenIdle = true;
+    if (CallerInLoop())
+        m_bAtIdle = true;
     else if (m_pQueue->Sleeping())
         Wake();
 }
 
 void CLineStore::OnCallerIdle()
 {
-    if (std::exchange(m_bWakeWhenIdle, false) && m_pQueue->Sleeping())
+    if (!m_bAtIdle)
+        return;
+    HandOver();
+    m_bAtIdle = false;
+    if (m_pQueue->Sleeping())
         Wake();
 }
 

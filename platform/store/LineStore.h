@@ -14,10 +14,14 @@
 // (WorkQueue.h): a key that records a line pays a few stores, not a queued
 // call. Waking the thread is a call to the system; a caller inside an event
 // loop, as a window's key is, leaves it to the moment its thread is about
-// to wait for the next event, after the key.
+// to wait for the next event, after the key. Such a caller may hold its
+// appends back until then too (HoldBack), in memory only its own thread
+// touches: the queue's slots were last touched by the store's thread, on
+// another core.
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -52,6 +56,20 @@ public:
     {
         QueueMade<APPENDITEM<std::decay_t<ITEM>, LINE>>(std::forward<ITEM>(item));
     }
+    // For a caller that holds appends back while HoldBack() says it may:
+    // handOver appends them, and the store calls it when the caller's event
+    // loop is about to wait, before it queues any other call's work, and
+    // when it is gone. Outside an event loop nothing says when the caller
+    // is idle, and HoldBack() is false: append at once.
+    void SetHandOver(std::function<void()> handOver) { m_handOver = std::move(handOver); }
+    bool HoldBack()
+    {
+        if (!m_bHeldBack && !CallerInLoop())
+            return false;
+        m_bHeldBack = m_bAtIdle = true;
+        return true;
+    }
+
     // Loaded follows with the newest lines.
     void Load();
     void Clear();
@@ -97,11 +115,14 @@ private:
     {
         if (!m_pQueue)
             StartThread();
+        HandOver();
         m_pQueue->Emplace<STORED>(std::forward<ARGS>(args)...);
-        if (!m_bWakeWhenIdle)
+        if (!m_bAtIdle)
             WakeNowOrWhenIdle();
     }
     void StartThread();
+    bool CallerInLoop();
+    void HandOver(); // what the caller held back, first
     void WakeNowOrWhenIdle();
     void OnCallerIdle(); // the caller's thread is about to wait for events
     void Wake();
@@ -115,6 +136,8 @@ private:
     std::condition_variable m_wake;
     bool m_bStop = false; // under m_mutex
     QThread* m_pCaller = nullptr; // whose event dispatcher says when it waits
-    bool m_bWakeWhenIdle = false; // and then wakes the thread if it sleeps
+    bool m_bAtIdle = false; // and then takes what is held back and wakes the thread if it sleeps
+    bool m_bHeldBack = false; // the caller holds appends back
+    std::function<void()> m_handOver;
     LINE_FILE_REPORT m_lastReport; // touched on the store's thread only
 };

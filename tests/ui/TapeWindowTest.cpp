@@ -29,6 +29,7 @@
 #include "res/Keypad.h"
 #include "res/Resources.h"
 #include "res/resource.h"
+#include "tests/qtcommon/IdleLoop.h"
 #include "tests/qtcommon/ModalTest.h"
 #include "tools/KeySequence.h"
 #include "ui/TapeLines.h"
@@ -56,19 +57,11 @@ QByteArray ReadAll(const QString& strPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// The file once it holds bytes, or after five seconds. The window's tape
-// writes a recorded entry when the event loop waits for the next event,
-// which QTRY_COMPARE's polling never does: this waits in a loop of its own.
+// The file once it holds bytes, or after five seconds.
 QByteArray FileOnceIdle(const QString& strPath, const QByteArray& bytes)
 {
-    QByteArray now = ReadAll(strPath);
-    for (int i = 0; i < 500 && now != bytes; ++i)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-        now = ReadAll(strPath);
-    }
+    QByteArray now;
+    DoneOnceIdle([&] { return (now = ReadAll(strPath)) == bytes; });
     return now;
 }
 

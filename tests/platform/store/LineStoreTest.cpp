@@ -7,6 +7,7 @@
 #include <atomic>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include "platform/store/LineStore.h"
+#include "tests/qtcommon/IdleLoop.h"
 #include "tests/platform/store/TapeLines.h"
 
 namespace
@@ -202,6 +204,62 @@ private slots:
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
         QCOMPARE(ReadAll(strPath), TapeLines::Header() + ShortLines(0, 2).join('\n') + '\n');
+    }
+
+    // A caller inside an event loop may hold its appends back: the store
+    // takes them when the loop waits, before any other call's work, and
+    // when it is gone; outside a loop it may not.
+    void TakesWhatTheCallerHeldBackWhenTheLoopWaits()
+    {
+        QTemporaryDir dir;
+        const QString strPath = QDir(dir.path()).filePath(kName);
+        QList<QByteArray> loaded;
+        std::vector<int> held;
+        {
+            CLineStore store(dir.path(), kName, TapeLines::Format(), 1000);
+            connect(&store, &CLineStore::Loaded, this, [&](const QList<QByteArray>& lines) { loaded = lines; });
+            store.SetHandOver([&] {
+                for (const int i : std::exchange(held, {}))
+                    store.Append([i] { return ShortLine(i); });
+            });
+            auto holdOrAppend = [&](int i) {
+                if (store.HoldBack())
+                    held.push_back(i);
+                else
+                    store.Append([i] { return ShortLine(i); });
+            };
+            holdOrAppend(0);
+            QVERIFY(held.empty()); // no loop: appended at once
+
+            // Held back in one event; the file has them once the loop waits.
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                for (int i = 1; i < 4; ++i)
+                    holdOrAppend(i);
+                QCOMPARE(held.size(), size_t(3));
+            });
+            QVERIFY(DoneOnceIdle([&] { return ReadAll(strPath) == TapeLines::Header() + ShortLines(0, 4).join('\n') + '\n'; }));
+
+            // A look at the lines in the same event sees those held back.
+            QTimer::singleShot(0, &loop, [&] {
+                holdOrAppend(4);
+                store.Append([] { return ShortLine(5); });
+                holdOrAppend(6);
+                store.Load();
+                QVERIFY(held.empty());
+            });
+            QVERIFY(DoneOnceIdle([&] { return loaded == ShortLines(0, 7); }));
+
+            // And the store's end takes them too.
+            QTimer::singleShot(0, &loop, [&] {
+                holdOrAppend(7);
+                loop.quit();
+            });
+            loop.exec();
+            QCOMPARE(held.size(), size_t(1));
+        }
+        QVERIFY(held.empty());
+        QCOMPARE(ReadAll(strPath), TapeLines::Header() + ShortLines(0, 8).join('\n') + '\n');
     }
 
     // A line maker too large for the queue's room is kept aside for it; both
