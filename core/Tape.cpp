@@ -89,33 +89,6 @@ void AppendCsvPair(std::string& strOut, const CTapePair& pair)
 }
 } // namespace
 
-CTapePair CTapePair::FromTexts(std::string&& strValue, std::string&& strError)
-{
-    CTapePair pair;
-    REP& rep = pair.m_rep;
-    if (strValue.size() + strError.size() <= kInlineChars)
-    {
-        rep.nValueLength = static_cast<uint8_t>(strValue.size());
-        rep.nErrorLength = static_cast<uint8_t>(strError.size());
-        std::memcpy(rep.szInline, strValue.data(), strValue.size());
-        std::memcpy(rep.szInline + strValue.size(), strError.data(), strError.size());
-        return pair;
-    }
-    rep.nKind = Kind::Shared;
-    rep.pShared = new SHARED{ { 1 }, std::move(strValue), std::move(strError) };
-    return pair;
-}
-
-CTapePair CTapePair::FromResult(const CUncertain& result, DigitRule rule)
-{
-    CTapePair pair;
-    REP& rep = pair.m_rep;
-    rep.nKind = Kind::Computed;
-    std::memcpy(rep.computed.result, &result, sizeof result);
-    rep.computed.rule = rule;
-    return pair;
-}
-
 std::string_view CTapePair::View(bool bValuePart, std::string& strScratch) const
 {
     switch (m_rep.nKind)

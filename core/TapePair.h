@@ -2,11 +2,13 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // CTapePair: one value ± error pair of a tape entry (Tape.h), on its own so
-// that the engine can hold the pairs it has read. Defined in Tape.cpp.
+// that the engine can hold the pairs it has read. Defined in Tape.cpp, but
+// for the two ways of making one, which a recording key calls.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -126,3 +128,31 @@ private:
     REP m_rep;
 };
 static_assert(sizeof(CTapePair) == 48);
+
+// Inline: a key that records builds its entry's pairs in place.
+inline CTapePair CTapePair::FromTexts(std::string&& strValue, std::string&& strError)
+{
+    CTapePair pair;
+    REP& rep = pair.m_rep;
+    if (strValue.size() + strError.size() <= kInlineChars)
+    {
+        rep.nValueLength = static_cast<uint8_t>(strValue.size());
+        rep.nErrorLength = static_cast<uint8_t>(strError.size());
+        std::memcpy(rep.szInline, strValue.data(), strValue.size());
+        std::memcpy(rep.szInline + strValue.size(), strError.data(), strError.size());
+        return pair;
+    }
+    rep.nKind = Kind::Shared;
+    rep.pShared = new SHARED{ { 1 }, std::move(strValue), std::move(strError) };
+    return pair;
+}
+
+inline CTapePair CTapePair::FromResult(const CUncertain& result, DigitRule rule)
+{
+    CTapePair pair;
+    REP& rep = pair.m_rep;
+    rep.nKind = Kind::Computed;
+    std::memcpy(rep.computed.result, &result, sizeof result);
+    rep.computed.rule = rule;
+    return pair;
+}
