@@ -180,10 +180,7 @@ void CLineFile::Remove(const QList<QByteArray>& lines)
     for (const QByteArray& line : fileLines)
         bytes += line + '\n';
     if (Rewrite(bytes))
-    {
-        m_nFileLines = fileLines.size();
-        m_nFileBytes = bytes.size() - m_format.header.size();
-    }
+        CountFile(bytes);
 }
 
 void CLineFile::Open()
@@ -286,8 +283,7 @@ bool CLineFile::WriteLine(const QByteArray& strLine)
             const QByteArray valid = ReadAndMend();
             if (m_report.bMemoryOnly)
                 return false;
-            m_nFileLines = valid.count('\n') - (valid.isEmpty() ? 0 : 1);
-            m_nFileBytes = valid.isEmpty() ? 0 : valid.size() - (valid.indexOf('\n') + 1);
+            CountFile(valid);
             return WriteLine(strLine);
         }
     }
@@ -318,8 +314,7 @@ bool CLineFile::Trim()
     bytes += QByteArrayView(valid).sliced(StartOfKept(valid));
     if (!Rewrite(bytes))
         return false;
-    m_nFileLines = bytes.count('\n') - 1;
-    m_nFileBytes = bytes.size() - m_format.header.size();
+    CountFile(bytes);
     return true;
 }
 
@@ -337,16 +332,24 @@ qsizetype CLineFile::StartOfKept(const QByteArray& validPart) const
     return nStart;
 }
 
+void CLineFile::CountFile(const QByteArray& validPart)
+{
+    if (validPart.isEmpty())
+    {
+        m_nFileLines = m_nFileBytes = 0;
+        return;
+    }
+    m_nFileLines = validPart.count('\n') - 1;
+    m_nFileBytes = validPart.size() - (validPart.indexOf('\n') + 1);
+}
+
 void CLineFile::SplitLines(const QByteArray& validPart)
 {
     m_lines.clear();
-    m_nFileLines = m_nFileBytes = 0;
     m_nLineBytes = 0;
+    CountFile(validPart);
     if (validPart.isEmpty())
         return;
-    const qsizetype nHeaderEnd = validPart.indexOf('\n') + 1;
-    m_nFileLines = validPart.count('\n') - 1;
-    m_nFileBytes = validPart.size() - nHeaderEnd;
     qsizetype nStart = StartOfKept(validPart);
     m_nLineBytes = validPart.size() - nStart;
     for (qsizetype nEnd; nStart < validPart.size(); nStart = nEnd + 1)

@@ -108,6 +108,9 @@ private:
     bool Rewrite(const QByteArray& bytes);
     bool WriteLine(const QByteArray& strLine);
     bool Trim();
+    // m_nFileLines and m_nFileBytes of a valid part: a header and whole
+    // lines, or nothing.
+    void CountFile(const QByteArray& validPart);
     void SplitLines(const QByteArray& validPart);
     // Where the lines to keep of a valid part begin (see above).
     qsizetype StartOfKept(const QByteArray& validPart) const;
