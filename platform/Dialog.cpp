@@ -63,18 +63,25 @@ bool CDialog::Create(CDialog* pParentWnd)
     if (!pTemplate || m_pWnd)
         return false;
     m_pParentWnd = pParentWnd;
-    m_bModeless = true;
-    m_pWnd = new CDialogWindow(*this, *pTemplate, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr);
-    if (pTemplate->dwStyle & WS_SYSMENU)
-        m_pSysMenu = std::make_unique<CMenu>();
-    m_bEnded = false;
-    if (OnInitDialog() && m_pWnd)
-        m_pWnd->FocusFirstTabStop();
+    InitWindow(new CDialogWindow(*this, *pTemplate, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr), *pTemplate,
+               true);
     if (!m_pWnd) // ended in OnInitDialog
         return true;
     m_pWnd->show();
     SetForegroundWindow();
     return true;
+}
+
+void CDialog::InitWindow(CDialogWindow* pWnd, const DLGTEMPLATE& dlgTemplate, bool bModeless)
+{
+    m_bModeless = bModeless;
+    m_pWnd = pWnd;
+    if (dlgTemplate.dwStyle & WS_SYSMENU)
+        m_pSysMenu = std::make_unique<CMenu>();
+    m_bEnded = false;
+    // Unless OnInitDialog set the focus itself, or ended a modeless dialog.
+    if (OnInitDialog() && m_pWnd)
+        m_pWnd->FocusFirstTabStop();
 }
 
 void CDialog::DestroyWindow()
@@ -147,15 +154,8 @@ INT_PTR CDialog::DoModal()
     QWidget* pOwner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : OwnerWindow(*this);
     const QPointer<QWidget> pOwnerAlive(pOwner);
     CDialogWindow wnd(*this, *pTemplate, pOwner);
-    m_bModeless = false;
-    m_pWnd = &wnd;
-    if (pTemplate->dwStyle & WS_SYSMENU)
-        m_pSysMenu = std::make_unique<CMenu>();
-    m_bEnded = false;
     m_nModalResult = IDCANCEL;
-
-    if (OnInitDialog())
-        wnd.FocusFirstTabStop();
+    InitWindow(&wnd, *pTemplate, false);
     // EndDialog during OnInitDialog ends the dialog before it is shown.
     const int nResult = m_bEnded ? m_nModalResult : wnd.exec();
     AfxRestoreFocus(pOwnerAlive);

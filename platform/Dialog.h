@@ -33,6 +33,7 @@ class CDialogWindow;
 class CEdit;
 class CListBox;
 class CMenu;
+struct DLGTEMPLATE;
 class QWidget;
 
 class CDialog : public CCmdTarget
@@ -146,6 +147,8 @@ private:
     friend class CDialogWindow;
     friend void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
     void ApplyIcons();
+    // pWnd becomes the window, and OnInitDialog runs on it.
+    void InitWindow(CDialogWindow* pWnd, const DLGTEMPLATE& dlgTemplate, bool bModeless);
     // pWnd is being destroyed by its owner.
     void OnWindowGone(CDialogWindow* pWnd);
 
