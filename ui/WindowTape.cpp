@@ -41,10 +41,14 @@ void CWindowTape::RecordEntry(CTapeEntry&& entry)
     // The line is made on the store's thread, and the entry's texts are
     // freed there. While some are held back the store will take them, and
     // the key touches nothing of the store's.
-    if (m_nHeldBack == 0 && !Store().HoldBack())
+    if (m_nHeldBack == 0)
     {
-        Store().Append<&TapeLines::Line>(std::move(entry));
-        return;
+        CLineStore& store = Store();
+        if (!store.HoldBack())
+        {
+            store.Append<&TapeLines::Line>(std::move(entry));
+            return;
+        }
     }
     (*m_pHeldBack)[m_nHeldBack++] = std::move(entry);
     if (m_nHeldBack == kHeldBack)

@@ -11,8 +11,8 @@
 // thread, the one that made it.
 //
 // Queueing takes no lock and wakes the store's thread only when it sleeps
-// (WorkQueue.h): a key that records a line pays a few stores, not a queued
-// call. Waking the thread is a call to the system; a caller inside an event
+// (WorkQueue.h): a line queued costs a few stores, not a queued call.
+// Waking the thread is a call to the system; a caller inside an event
 // loop, as a window's key is, leaves it to the moment its thread is about
 // to wait for the next event, after the key. Such a caller may hold its
 // appends back until then too (HoldBack), in memory only its own thread

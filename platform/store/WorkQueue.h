@@ -2,8 +2,9 @@
 // Copyright (C) 2026 Kelvaro developers
 //
 // CWorkQueue: the line store's queue (LineStore.h) from the one thread that
-// calls the store to the store's thread. Queueing is what a key pays when it
-// records, so it takes no lock, makes no call to the system and, in the
+// calls the store to the store's thread. Queueing is what a caller outside
+// an event loop pays with each line it records, and a window once it is
+// idle, so it takes no lock, makes no call to the system and, in the
 // steady state, allocates nothing: the work is built in place in a slot of a
 // block of slots, and a slot is published by one store. The store's thread
 // runs the slots in order and hands each block it is done with back, to be
@@ -11,7 +12,7 @@
 // past what it was.
 // A slot used again was read last on the store's thread, on another core:
 // the caller asks for the next slot's cache lines as it publishes one, so
-// that the next key does not wait on them.
+// that the next push does not wait on them.
 //
 // Sleeping and waking are the store's: the queue tells it whether the
 // thread may have gone to sleep (Sleeping), and the thread says so through
